@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What the program takes from its platform, behind functions of our own. The core only sees these;
+// the Qt layer (ZU_QtPlatform) installs the real wave player and font installer, and tests install
+// recorders or point the executable at a temporary folder.
+
+// Full path of the running executable.
+std::string ApplicationExeName();
+// The folder of the running executable, ending in a path separator.
+std::string ApplicationFolder();
+// Makes ApplicationExeName answer the given path (tests; an empty path restores the real one).
+void SetApplicationExeName(const std::string& fullPath);
+
+// True on platforms whose executables carry an extension (Windows).
+bool ExecutablesHaveExtension();
+
+using TWavPlayer = std::function<bool(const std::string& fileName, bool wait)>;
+// Installs the wave player and returns the one it replaces. Without one, nothing plays.
+TWavPlayer SetWavPlayer(TWavPlayer player);
+const TWavPlayer& WavPlayer();
+
+using TFontInstaller = std::function<bool(const std::string& fontFile)>;
+// Installs the font installer and returns the one it replaces. Without one, no font is added.
+TFontInstaller SetFontInstaller(TFontInstaller installer);
+// Makes the font file usable by its face name for this process; false if no font was added.
+bool AddFontResource(const std::string& fontFile);

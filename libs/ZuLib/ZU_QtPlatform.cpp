@@ -1,0 +1,69 @@
+#include "ZU_QtPlatform.h"
+
+#include "ZU_MediaUtils.h"
+#include "ZU_Platform.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QSoundEffect>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Time beyond a sound's length after which a waiting play gives up (a machine without an audio
+// device must not hang).
+constexpr int WaitMarginMs = 500;
+constexpr int UnknownLengthWaitMs = 3000;
+
+QSoundEffect& SharedPlayer()
+{
+    // Parented to the application so that it is destroyed before Qt shuts down.
+    static QSoundEffect* player = new QSoundEffect(QCoreApplication::instance());
+    return *player;
+}
+
+} // namespace
+
+bool QtPlayWav(const std::string& fileName, bool wait)
+{
+    QSoundEffect& player = SharedPlayer();
+    player.stop();
+    player.setSource(QUrl::fromLocalFile(QString::fromStdString(fileName)));
+    player.play();
+    if (!wait)
+        return true;
+
+    QEventLoop loop;
+    bool started = player.isPlaying();
+    QObject::connect(&player, &QSoundEffect::playingChanged, &loop, [&] {
+        if (player.isPlaying())
+            started = true;
+        else if (started)
+            loop.quit();
+    });
+    QObject::connect(&player, &QSoundEffect::statusChanged, &loop, [&] {
+        if (player.status() == QSoundEffect::Error)
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(WavDurationMs(fileName).value_or(UnknownLengthWaitMs - WaitMarginMs) + WaitMarginMs);
+    if (player.status() != QSoundEffect::Error)
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return true;
+}
+
+bool QtAddFont(const std::string& fontFile)
+{
+    return QFontDatabase::addApplicationFont(QString::fromStdString(fontFile)) != -1;
+}
+
+void InstallQtPlatform()
+{
+    SetWavPlayer(QtPlayWav);
+    SetFontInstaller(QtAddFont);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Installs the Qt implementations of the platform functions (wave player, font installation).
+// Needs a QGuiApplication.
+void InstallQtPlatform();
+
+// The Qt wave player: one shared player, so a new sound replaces the one playing. Waiting play
+// runs a local event loop without user input until the sound ends, never longer than its length
+// plus a short margin.
+bool QtPlayWav(const std::string& fileName, bool wait);
+
+// QFontDatabase::addApplicationFont; false when no font was added.
+bool QtAddFont(const std::string& fontFile);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits text at every separator; empty items are kept and nothing is trimmed. An empty text gives
+// no items, a text without the separator one item.
+void SplitString(const std::string& text, std::vector<std::string>& list, const std::string& separator);
+
+// The last count characters of text, or all of it when it is shorter.
+std::string LastChars(const std::string& text, size_t count);
+
+// text with ch inserted before position (0 <= position <= length; larger positions append).
+std::string InsertCharAt(const std::string& text, char ch, size_t position);
+
+std::string Trim(std::string_view text);
+std::string LowerCase(std::string_view text);
+bool SameText(std::string_view a, std::string_view b);
+
+// Integer conversion as the settings and data files write integers: an optional sign, then decimal
+// digits, or hexadecimal digits after "$" or "0x". Nothing else, no blanks, no overflow.
+std::optional<int> TryStrToInt(std::string_view text);
+int StrToIntDef(std::string_view text, int defaultValue);
+// Strict form: anything that is not an integer raises EConvertError.
+int StrToInt(std::string_view text);
+// Decimal digits only, with an optional sign.
+std::optional<int> TryDecimalToInt(std::string_view text);

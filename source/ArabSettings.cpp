@@ -1,0 +1,121 @@
+#include "ArabSettings.h"
+
+#include "ZU_Errors.h"
+#include "ZU_FileUtils.h"
+#include "ZU_IniUtils.h"
+#include "ZU_MediaUtils.h"
+#include "ZU_Platform.h"
+
+std::unique_ptr<TArabSettings> GL_Settings;
+
+namespace {
+
+const std::string General = "general";
+
+} // namespace
+
+void TSoundTheme::LoadFromIni(const TIniFile& ini, const std::string& section)
+{
+    FRelativePath = ini.ReadString(section, "RelativePath", "");
+    const std::string folder = JoinPath(JoinPath(ApplicationFolder(), FRelativePath), "");
+    const auto eventPath = [&](const char* key) { return folder + ini.ReadString(section, key, ""); };
+    FStart = eventPath("Start");
+    FClick = eventPath("Click");
+    FSearchOk = eventPath("SearchOk");
+    FSearchBad = eventPath("SearchBad");
+    FError = eventPath("Error");
+    FExit = eventPath("Exit");
+    FRandom = eventPath("Random");
+}
+
+void TArabSettings::LoadFromIni(const TIniFile& ini)
+{
+    FAlphabetIniFile = ExpandFileName(ini.ReadString(General, "AlphabetIniFile", ""));
+    ZU_CHECK(FileExists(FAlphabetIniFile), "AlphabetIniFile not found: " + FAlphabetIniFile);
+
+    FConjugationIniFile = ExpandFileName(ini.ReadString(General, "ConjugationIniFile", ""));
+    if (!FileExists(FConjugationIniFile))
+        WriteToLog("ConjugationIniFile (as specified in Arab.ini) not found: " + FConjugationIniFile);
+
+    FReadMeFile = ExpandFileName(ini.ReadString(General, "ReadMeFile", "<no readme file>"));
+    FHelpFile = ExpandFileName(ini.ReadString(General, "HelpFile", "<no help file>"));
+    if (!FileExists(FReadMeFile))
+        WriteToLog("ReadMeFile (as specified in Arab.ini) not found: " + FReadMeFile);
+
+    const std::string fontFolder = ExpandFileName(ini.ReadString(General, "FontPath", "<no font path>"));
+    const int fontNumber = ini.ReadInteger(General, "font", 0);
+    FFontIniFile = ExpandFileName(ini.ReadString("fonts", std::to_string(fontNumber), "<noname>"));
+    ZU_CHECK(FileExists(FFontIniFile), "FontIniFile not found: " + FFontIniFile);
+
+    const std::string fontFileName =
+        TIniFile(FFontIniFile).ReadString(General, "fontfilename", "<no font file name>");
+    const std::string fontFile = JoinPath(fontFolder, fontFileName);
+    ZU_CHECK(FileExists(fontFile), "FontFile not found: " + fontFile);
+    ZU_CHECK(AddFontResource(fontFile), "Failed to add font resource: " + fontFile);
+
+    FDictionaryFile = ExpandFileName(ini.ReadString(General, "DictionaryFile", ""));
+    ZU_CHECK(FileExists(FDictionaryFile), "DictionaryFile not found: " + FDictionaryFile);
+
+    FCurrentThemeIndex = ini.ReadInteger(General, "CurrentThemeIndex", 0);
+    FSoundOn = ini.ReadBool(General, "SoundOn", false);
+    FLastEntryCount = ini.ReadInteger(General, "LastEntryCount", 0);
+    FEntryLabelCount = ini.ReadInteger(General, "EntryLabelCount", 25);
+
+    const int themeCount = ini.ReadInteger(General, "soundthemecount", 0);
+    for (int i = 0; i < themeCount; ++i) {
+        auto theme = std::make_unique<TSoundTheme>();
+        theme->LoadFromIni(ini, "soundtheme" + std::to_string(i));
+        FSoundThemes.push_back(std::move(theme));
+    }
+}
+
+void TArabSettings::SaveToIni(TIniFile& ini) const
+{
+    ini.WriteInteger(General, "CurrentThemeIndex", FCurrentThemeIndex);
+    ini.WriteBool(General, "SoundOn", FSoundOn);
+    ini.WriteInteger(General, "LastEntryCount", FLastEntryCount);
+}
+
+const TSoundTheme& TArabSettings::SoundThemes(int index) const
+{
+    if (index < 0 || index >= SoundThemeCount())
+        throw EListError(index);
+    return *FSoundThemes[static_cast<size_t>(index)];
+}
+
+const TSoundTheme& TArabSettings::CurrentSoundTheme() const
+{
+    return SoundThemes(FCurrentThemeIndex);
+}
+
+void TArabSettings::NextSoundTheme()
+{
+    ++FCurrentThemeIndex;
+    if (FCurrentThemeIndex >= SoundThemeCount())
+        FCurrentThemeIndex = 0;
+}
+
+void CreateSettings()
+{
+    GL_Settings = std::make_unique<TArabSettings>();
+}
+
+TArabSettings& GetSettings()
+{
+    ZU_CHECK(GL_Settings != nullptr, "GL_Settings = nil");
+    return *GL_Settings;
+}
+
+std::unique_ptr<TIniFile> GetAppIniFile()
+{
+    return std::make_unique<TIniFile>(AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension()));
+}
+
+void PlaySoundFile(const std::string& fileName, bool wait)
+{
+    if (!GetSettings().SoundOn())
+        return;
+    if (!FileExists(fileName))
+        return;
+    PlayWav(fileName, wait);
+}

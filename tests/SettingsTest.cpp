@@ -1,0 +1,265 @@
+#include "TestSupport.h"
+
+#include "ArabSettings.h"
+#include "ZU_Errors.h"
+#include "ZU_IniUtils.h"
+#include "ZU_Platform.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Cwd(const std::string& name)
+{
+    return (fs::current_path() / name).string();
+}
+
+} // namespace
+
+// A complete set of files in the executable's folder, with a settings file that names them by
+// absolute paths, and a font installer and wave player that only record what they were asked.
+class SettingsTest : public TAppFolderTest {
+protected:
+    SettingsTest()
+    {
+        FFolder.Write("data/alphabet.ini", "[letter0]\nInputChar=a\n");
+        FFolder.Write("data/rules.ini", "[general]\n");
+        FFolder.Write("data/readme.txt", "read me");
+        FFolder.Write("data/font.ini", "[general]\nfontfilename=Arabic.ttf\n");
+        FFolder.Write("data/fonts/Arabic.ttf", "not really a font");
+        FFolder.Write("data/dictionary.txt", "01-01-2026\r\n0\r\n");
+        FFolder.Write("sounds/one/click.wav", "RIFF");
+        fs::create_directories(FFolder.File("sounds/one/folder.wav"));
+        SetFontInstaller([this](const std::string& file) {
+            FInstalledFonts.push_back(file);
+            return FFontInstalls;
+        });
+        SetWavPlayer([this](const std::string& file, bool wait) {
+            FPlayed.emplace_back(file, wait);
+            return true;
+        });
+        CreateSettings();
+    }
+
+    ~SettingsTest() override
+    {
+        SetFontInstaller(nullptr);
+        SetWavPlayer(nullptr);
+        GL_Settings.reset();
+    }
+
+    std::string Data(const std::string& name) const { return FFolder.File("data/" + name); }
+
+    // The settings file of the executable; lines can be replaced by key or dropped.
+    std::string General(const std::vector<std::pair<std::string, std::string>>& changes = {}) const
+    {
+        std::vector<std::pair<std::string, std::string>> keys = {
+            {"AlphabetIniFile", Data("alphabet.ini")},
+            {"ConjugationIniFile", Data("rules.ini")},
+            {"ReadMeFile", Data("readme.txt")},
+            {"HelpFile", Data("help.html")},
+            {"FontPath", Data("fonts")},
+            {"font", "0"},
+            {"DictionaryFile", Data("dictionary.txt")},
+            {"CurrentThemeIndex", "1"},
+            {"SoundOn", "1"},
+            {"LastEntryCount", "17"},
+            {"soundthemecount", "2"},
+        };
+        for (const auto& [key, value] : changes) {
+            bool found = false;
+            for (auto& entry : keys)
+                if (entry.first == key) {
+                    entry.second = value;
+                    found = true;
+                }
+            if (!found)
+                keys.emplace_back(key, value);
+        }
+        std::string text = "[general]\n";
+        for (const auto& [key, value] : keys)
+            if (value != "<drop>")
+                text += key + "=" + value + "\n";
+        text += "[fonts]\n0=" + Data("font.ini") + "\n1=" + Data("font.ini") + "\n";
+        text += "[soundtheme0]\nRelativePath=sounds/one\nClick=click.wav\nRandom=bird\n";
+        text += "[soundtheme1]\nRelativePath=sounds/two\nStart=start.wav\nExit=bye.wav\n";
+        return text;
+    }
+
+    TArabSettings& Load(const std::string& settingsText)
+    {
+        FFolder.Write("Arab.ini", settingsText);
+        GetSettings().LoadFromIni(*GetAppIniFile());
+        return GetSettings();
+    }
+
+    std::vector<std::string> FInstalledFonts;
+    bool FFontInstalls = true;
+    std::vector<std::pair<std::string, bool>> FPlayed;
+};
+
+TEST_F(SettingsTest, LoadsEveryFieldFromTheFileBesideTheExecutable)
+{
+    const TArabSettings& settings = Load(General());
+    EXPECT_EQ(settings.AlphabetIniFile(), Data("alphabet.ini"));
+    EXPECT_EQ(settings.ConjugationIniFile(), Data("rules.ini"));
+    EXPECT_EQ(settings.ReadMeFile(), Data("readme.txt"));
+    EXPECT_EQ(settings.HelpFile(), Data("help.html")); // not tested for existence
+    EXPECT_EQ(settings.FontIniFile(), Data("font.ini"));
+    EXPECT_EQ(settings.DictionaryFile(), Data("dictionary.txt"));
+    EXPECT_EQ(FInstalledFonts, std::vector<std::string>{Data("fonts/Arabic.ttf")});
+    EXPECT_EQ(settings.CurrentThemeIndex(), 1);
+    EXPECT_TRUE(settings.SoundOn());
+    EXPECT_EQ(settings.LastEntryCount(), 17);
+    EXPECT_EQ(settings.EntryLabelCount(), 25);
+    EXPECT_EQ(settings.SoundThemeCount(), 2);
+    EXPECT_FALSE(fs::exists(FFolder.File("Log.txt")));
+}
+
+struct TFailingLoad {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> changes;
+    std::string message; // the path is appended by the test
+    std::string path;
+};
+
+TEST_F(SettingsTest, EachFailingStepStopsTheLoadWithItsMessage)
+{
+    const std::vector<TFailingLoad> cases = {
+        {"no alphabet", {{"AlphabetIniFile", "<drop>"}}, "AlphabetIniFile not found: ", ""},
+        {"alphabet is a folder", {{"AlphabetIniFile", Data("fonts")}}, "AlphabetIniFile not found: ",
+         Data("fonts")},
+        {"font entry 2 of two", {{"font", "2"}}, "FontIniFile not found: ", Cwd("<noname>")},
+        {"no font path", {{"FontPath", "<drop>"}}, "FontFile not found: ",
+         Cwd("<no font path>") + "/Arabic.ttf"},
+        {"missing dictionary", {{"DictionaryFile", Data("none.txt")}}, "DictionaryFile not found: ",
+         Data("none.txt")},
+    };
+    for (const TFailingLoad& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        CreateSettings();
+        EXPECT_CHECK_FAILS(Load(General(testCase.changes)), testCase.message + testCase.path, "ArabSettings");
+        // The later fields keep their initial values.
+        EXPECT_EQ(GetSettings().DictionaryFile(), testCase.message.starts_with("Dictionary")
+                                                      ? Data("none.txt") : "");
+        EXPECT_EQ(GetSettings().SoundThemeCount(), 0);
+        EXPECT_FALSE(GetSettings().SoundOn());
+        EXPECT_EQ(GetSettings().EntryLabelCount(), 0);
+    }
+}
+
+TEST_F(SettingsTest, AFontThatCannotBeAddedStopsTheLoad)
+{
+    FFontInstalls = false;
+    EXPECT_CHECK_FAILS(Load(General()), "Failed to add font resource: " + Data("fonts/Arabic.ttf"),
+                       "ArabSettings");
+    EXPECT_EQ(GetSettings().FontIniFile(), Data("font.ini"));
+    EXPECT_EQ(GetSettings().DictionaryFile(), "");
+}
+
+TEST_F(SettingsTest, MissingRulesAndReadMeAreOnlyLogged)
+{
+    const TArabSettings& settings =
+        Load(General({{"ConjugationIniFile", "<drop>"}, {"ReadMeFile", "<drop>"}}));
+    EXPECT_EQ(FFolder.Read("Log.txt"), "ConjugationIniFile (as specified in Arab.ini) not found: \r\n"
+                                       "ReadMeFile (as specified in Arab.ini) not found: " +
+                                           Cwd("<no readme file>") + "\r\n");
+    EXPECT_EQ(settings.ConjugationIniFile(), "");
+    EXPECT_EQ(settings.DictionaryFile(), Data("dictionary.txt"));
+}
+
+TEST_F(SettingsTest, RelativePathsResolveAgainstTheCurrentFolder)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(FFolder.File("data"));
+    const std::string settingsText = General({{"AlphabetIniFile", "alphabet.ini"}});
+    Load(settingsText);
+    const std::string alphabet = GetSettings().AlphabetIniFile();
+    fs::current_path(previous);
+    EXPECT_EQ(alphabet, Data("alphabet.ini"));
+}
+
+TEST_F(SettingsTest, ThemesBuildFullPathsBesideTheExecutable)
+{
+    const TArabSettings& settings = Load(General({{"soundthemecount", "3"}}) +
+                                         "[soundtheme2]\nRelativePath=three\nSearchOk=ok.wav\n");
+    ASSERT_EQ(settings.SoundThemeCount(), 3);
+    const TSoundTheme& one = settings.SoundThemes(0);
+    EXPECT_EQ(one.RelativePath(), "sounds/one");
+    EXPECT_EQ(one.Click(), FFolder.File("sounds/one/click.wav"));
+    EXPECT_EQ(one.Start(), FFolder.File("sounds/one/")); // a missing key names the folder
+    EXPECT_EQ(one.RandomFile(3), FFolder.File("sounds/one/bird3.wav"));
+    EXPECT_EQ(settings.SoundThemes(1).Exit(), FFolder.File("sounds/two/bye.wav"));
+    EXPECT_EQ(settings.SoundThemes(2).SearchOk(), FFolder.File("three/ok.wav"));
+
+    TArabSettings& mutableSettings = GetSettings();
+    EXPECT_EQ(&mutableSettings.CurrentSoundTheme(), &settings.SoundThemes(1));
+    mutableSettings.NextSoundTheme();
+    mutableSettings.NextSoundTheme();
+    EXPECT_EQ(settings.CurrentThemeIndex(), 0);
+    mutableSettings.NextSoundTheme();
+    mutableSettings.NextSoundTheme();
+    EXPECT_EQ(settings.CurrentThemeIndex(), 2);
+    mutableSettings.NextSoundTheme();
+    EXPECT_EQ(settings.CurrentThemeIndex(), 0);
+}
+
+TEST_F(SettingsTest, CurrentThemeOutsideTheListIsAnIndexErrorAlsoWithSoundOff)
+{
+    Load(General({{"CurrentThemeIndex", "5"}, {"SoundOn", "0"}}));
+    EXPECT_THROW_MSG(GetSettings().CurrentSoundTheme(), EListError, "List index out of bounds (5)");
+    GetSettings().NextSoundTheme(); // brings the index back into range
+    EXPECT_EQ(GetSettings().CurrentThemeIndex(), 0);
+    CreateSettings();
+    EXPECT_THROW_MSG(GetSettings().CurrentSoundTheme(), EListError, "List index out of bounds (0)");
+}
+
+TEST_F(SettingsTest, SavingWritesTheThreeKeysAndNothingElse)
+{
+    const std::string original = General({{"SoundOn", "yes"}}) + "; trailing comment\n";
+    Load(original);
+    EXPECT_FALSE(GetSettings().SoundOn());
+    GetSettings().NextSoundTheme();
+    GetSettings().SetLastEntryCount(1234);
+    GetSettings().SaveToIni(*GetAppIniFile());
+    std::string expected = original;
+    expected.replace(expected.find("CurrentThemeIndex=1"), 19, "CurrentThemeIndex=0");
+    expected.replace(expected.find("SoundOn=yes"), 11, "SoundOn=0");
+    expected.replace(expected.find("LastEntryCount=17"), 17, "LastEntryCount=1234");
+    EXPECT_EQ(FFolder.Read("Arab.ini"), expected);
+}
+
+TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
+{
+    Load(General());
+    const TSoundTheme& theme = GetSettings().SoundThemes(0);
+    PlaySoundFile(theme.Click(), false);
+    PlaySoundFile(theme.Start(), false);                         // the theme folder: no file
+    PlaySoundFile(FFolder.File("sounds/one/folder.wav"), false); // a folder
+    PlaySoundFile(FFolder.File("sounds/one/missing.wav"), true);
+    PlaySoundFile(theme.Click(), true);
+    EXPECT_EQ(FPlayed, (std::vector<std::pair<std::string, bool>>{{theme.Click(), false},
+                                                                   {theme.Click(), true}}));
+
+    CreateSettings();
+    Load(General({{"SoundOn", "0"}}));
+    FPlayed.clear();
+    PlaySoundFile(GetSettings().SoundThemes(0).Click(), true);
+    EXPECT_TRUE(FPlayed.empty());
+}
+
+TEST_F(SettingsTest, SettingsMustBeCreatedFirst)
+{
+    GL_Settings.reset();
+    EXPECT_CHECK_FAILS(GetSettings(), "GL_Settings = nil", "ArabSettings");
+    EXPECT_CHECK_FAILS(PlaySoundFile(FFolder.File("sounds/one/click.wav"), false), "GL_Settings = nil",
+                       "ArabSettings");
+}
+
+TEST_F(SettingsTest, TheSettingsFileIsTheExecutablesNameWithIni)
+{
+    EXPECT_EQ(GetAppIniFile()->FileName(), FExeName + ".ini");
+}
