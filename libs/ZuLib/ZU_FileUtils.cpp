@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 bool FileExists(const std::string& path)
@@ -61,12 +59,22 @@ std::string ReadFileBytes(const std::string& path)
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw EInOutError(path + ": " + std::strerror(EISDIR));
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        throw EInOutError(path + ": " + std::strerror(errno ? errno : ENOENT));
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    if (stream.bad())
-        throw EInOutError(path + ": I/O error");
-    return buffer.str();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        throw EInOutError(path + ": " + std::strerror(errno));
+    std::string content;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error)
+        content.resize(static_cast<size_t>(size));
+    size_t filled = std::fread(content.data(), 1, content.size(), file);
+    content.resize(filled);
+    // The size can change while reading; read on until the end.
+    char chunk[65536];
+    while (size_t got = std::fread(chunk, 1, sizeof chunk, file))
+        content.append(chunk, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
+        throw EInOutError(path + ": " + std::strerror(EIO));
+    return content;
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A text file read line by line from one buffer. Lines end in CR LF or LF; reading past the end
+// gives empty lines. The returned views stay valid as long as the file object.
+class TTextFile {
+public:
+    // Reads the whole file; EInOutError when it cannot be opened or read.
+    explicit TTextFile(const std::string& fileName);
+    // A text held in memory, read the same way.
+    static TTextFile FromText(std::string text);
+
+    std::string_view ReadLine();
+    bool Eof() const { return FPosition >= FText.size(); }
+    // 1-based number of the line that the last ReadLine returned (0 before the first).
+    int LineNumber() const { return FLineNumber; }
+
+private:
+    TTextFile() = default;
+
+    std::string FText;
+    size_t FPosition = 0;
+    int FLineNumber = 0;
+};

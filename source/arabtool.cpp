@@ -1,0 +1,188 @@
+// arabtool: the command-line companion of Arab. Reads the same settings file, but only the keys a
+// command needs, and never installs a font or plays a sound.
+#include "ArabAlphabet.h"
+#include "ArabUnicode.h"
+#include "ZU_Errors.h"
+#include "ZU_FileUtils.h"
+#include "ZU_IniUtils.h"
+#include "ZU_Platform.h"
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TArguments {
+    std::vector<std::string> Positional;
+    std::map<std::string, std::string> Options; // flags map to ""
+};
+
+struct TCommand {
+    const char* Name;
+    const char* Usage;
+    const char* Help;
+    int PositionalCount;
+    std::set<std::string> Flags;
+    std::set<std::string> ValueOptions;
+    std::function<int(const TArguments&)> Run;
+};
+
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string SettingsFile(const TArguments& arguments)
+{
+    const auto found = arguments.Options.find("settings");
+    return found != arguments.Options.end() ? found->second : ApplicationFolder() + "Arab.ini";
+}
+
+// The alphabet as the program loads it: "AlphabetIniFile" and the font description file that
+// "font" selects in section "fonts", paths made absolute against the current folder.
+void LoadAlphabet(const TArguments& arguments)
+{
+    const std::string settingsFile = SettingsFile(arguments);
+    ZU_CHECK(FileExists(settingsFile), "Settings file not found: " + settingsFile);
+    const TIniFile settings(settingsFile);
+    const std::string alphabetFile = ExpandFileName(settings.ReadString("general", "AlphabetIniFile", ""));
+    ZU_CHECK(FileExists(alphabetFile), "AlphabetIniFile not found: " + alphabetFile);
+    const int font = settings.ReadInteger("general", "font", 0);
+    const std::string fontIniFile = ExpandFileName(settings.ReadString("fonts", std::to_string(font), "<noname>"));
+    ZU_CHECK(FileExists(fontIniFile), "FontIniFile not found: " + fontIniFile);
+    CreateArabAlphabet(TIniFile(alphabetFile), fontIniFile);
+}
+
+int RunUnicode(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    std::cout << IdToUnicode(arguments.Positional[0]) << '\n';
+    return 0;
+}
+
+int RunSortKey(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    std::cout << GetArabAlphabet().IdToSortKey(arguments.Positional[0]) << '\n';
+    return 0;
+}
+
+int RunFont(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    const std::string font = GetArabAlphabet().IdToFont(arguments.Positional[0]);
+    std::string line;
+    for (const char ch : font) {
+        if (!line.empty())
+            line += ' ';
+        line += std::to_string(static_cast<unsigned char>(ch));
+    }
+    std::cout << line << '\n';
+    return 0;
+}
+
+const std::vector<TCommand>& Commands()
+{
+    static const std::vector<TCommand> commands = {
+        {"unicode", "unicode ID_TEXT", "the Unicode form of id text (UTF-8, NFC)", 1, {}, {}, RunUnicode},
+        {"sortkey", "sortkey ID_TEXT", "the sort key of id text", 1, {}, {}, RunSortKey},
+        {"font", "font ID_TEXT", "the font text's character codes in decimal", 1, {}, {}, RunFont},
+    };
+    return commands;
+}
+
+void PrintHelp()
+{
+    std::cout << "usage: arabtool [--settings FILE] COMMAND ARGUMENTS...\n\n"
+                 "Reads the settings file of Arab (by default Arab.ini beside arabtool).\n"
+                 "Options start with --, wherever they stand; -- ends the options.\n\n"
+                 "commands:\n";
+    for (const TCommand& command : Commands())
+        std::cout << "  " << command.Usage << "\n      " << command.Help << '\n';
+    std::cout << "\nExit status: 0 on success, 1 on a failure (message on standard error), 2 on a usage error.\n";
+}
+
+TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
+{
+    TArguments arguments;
+    std::vector<std::string> raw(argv + 1, argv + argc);
+    bool optionsEnded = false;
+    std::vector<std::pair<std::string, std::string>> options;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const std::string& argument = raw[i];
+        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            arguments.Positional.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else {
+            std::string name = argument.substr(2), value;
+            const size_t equals = name.find('=');
+            if (equals != std::string::npos) {
+                value = name.substr(equals + 1);
+                name = name.substr(0, equals);
+            }
+            options.emplace_back(name, value);
+            // Options that take a value take the next argument when it is not given with "=".
+            static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form", "case", "verb"};
+            if (equals == std::string::npos && valueOptions.count(name)) {
+                if (i + 1 >= raw.size())
+                    throw TUsageError("option --" + name + " needs a value");
+                options.back().second = raw[++i];
+            }
+        }
+    }
+    help = false;
+    command = nullptr;
+    for (const auto& [name, value] : options)
+        if (name == "help")
+            help = true;
+    if (help)
+        return arguments;
+    if (arguments.Positional.empty())
+        throw TUsageError("no command given");
+    for (const TCommand& candidate : Commands())
+        if (arguments.Positional.front() == candidate.Name)
+            command = &candidate;
+    if (command == nullptr)
+        throw TUsageError("unknown command: " + arguments.Positional.front());
+    arguments.Positional.erase(arguments.Positional.begin());
+    for (const auto& [name, value] : options) {
+        if (name != "settings" && !command->Flags.count(name) && !command->ValueOptions.count(name))
+            throw TUsageError("unknown option for " + std::string(command->Name) + ": --" + name);
+        arguments.Options[name] = value;
+    }
+    if (static_cast<int>(arguments.Positional.size()) != command->PositionalCount)
+        throw TUsageError(std::string("usage: arabtool ") + command->Usage);
+    return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const TCommand* command = nullptr;
+    bool help = false;
+    TArguments arguments;
+    try {
+        arguments = Parse(argc, argv, command, help);
+    } catch (const TUsageError& error) {
+        std::cerr << "arabtool: " << error.what() << "\n(arabtool --help lists the commands)\n";
+        return 2;
+    }
+    if (help) {
+        PrintHelp();
+        return 0;
+    }
+    try {
+        return command->Run(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
