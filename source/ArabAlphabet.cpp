@@ -6,6 +6,8 @@
 #include "ZU_IniUtils.h"
 #include "ZU_TextFile.h"
 
+#include <algorithm>
+
 std::unique_ptr<TArabAlphabet> GL_Alphabet;
 
 const TVoweledLetter& TVoweledString::Items(int index) const
@@ -200,18 +202,62 @@ TArabAlphabet& GetArabAlphabet()
     return *GL_Alphabet;
 }
 
-void TArabString::SetId(std::string id)
+void TArabString::SetId(std::string_view id)
 {
-    FId = std::move(id);
+    auto data = std::make_unique<char[]>(id.size() + 1);
+    std::copy(id.begin(), id.end(), data.get());
+    FData = std::move(data);
+    FId = std::string_view(FData.get(), id.size());
+    FOwnsId = true;
+    FDerived = false;
+}
+
+void TArabString::SetIdView(std::string_view id)
+{
+    FData.reset();
+    FId = id;
+    FOwnsId = false;
+    FDerived = false;
+}
+
+void TArabString::Derive() const
+{
+    if (FDerived)
+        return;
+    static thread_local std::string derived;
+    derived.clear();
     TArabAlphabet& alphabet = GetArabAlphabet();
-    FSortKey = alphabet.IdToSortKey(FId);
-    FFont = alphabet.IdToFont(FId);
+    alphabet.AppendSortKey(FId, derived);
+    const size_t sortKeyLength = derived.size();
+    alphabet.AppendFont(FId, derived);
+    const size_t idLength = FOwnsId ? FId.size() : 0;
+    auto data = std::make_unique<char[]>(idLength + derived.size() + 1);
+    std::copy_n(FId.data(), idLength, data.get());
+    std::copy(derived.begin(), derived.end(), data.get() + idLength);
+    if (FOwnsId)
+        FId = std::string_view(data.get(), idLength);
+    FData = std::move(data);
+    FSortKeyLength = static_cast<uint32_t>(sortKeyLength);
+    FFontLength = static_cast<uint32_t>(derived.size() - sortKeyLength);
+    FDerived = true;
+}
+
+std::string_view TArabString::SortKey() const
+{
+    Derive();
+    return {FData.get() + (FOwnsId ? FId.size() : 0), FSortKeyLength};
+}
+
+std::string_view TArabString::Font() const
+{
+    Derive();
+    return {FData.get() + (FOwnsId ? FId.size() : 0) + FSortKeyLength, FFontLength};
 }
 
 void TArabString::LoadFromText(TTextFile& file)
 {
     const std::string_view line = file.ReadLine();
-    SetId(std::string(line));
+    SetIdView(line);
     if (line.find(' ') != std::string_view::npos)
         WriteToLog(std::string(line));
 }

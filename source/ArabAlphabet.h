@@ -101,18 +101,35 @@ void CreateArabAlphabet(const TIniFile& alphabetIni, const std::string& fontIniF
 // The alphabet; fails "ArabAlphabet not created yet!" before CreateArabAlphabet.
 TArabAlphabet& GetArabAlphabet();
 
-// Arabic text as TArabString holds it: the id text with its sort key and font text.
+// Arabic text as every stem, entry and example holds it: the id text with its sort key and font
+// text. The derived forms are computed once, on first use, and kept; id text read from a dictionary
+// file stays in that file's buffer (SetIdView), so a large dictionary holds no copies.
 class TArabString {
 public:
-    void SetId(std::string id);
-    // Reads one line as the id text; a line holding a blank is also written to the log.
+    TArabString() = default;
+    TArabString(TArabString&&) noexcept = default;
+    TArabString& operator=(TArabString&&) noexcept = default;
+
+    // Stores a copy of the id text.
+    void SetId(std::string_view id);
+    // Refers to id text kept elsewhere, which must outlive this string.
+    void SetIdView(std::string_view id);
+    // Reads one line as the id text (a view into the file's buffer); a line holding a blank is also
+    // written to the log.
     void LoadFromText(TTextFile& file);
-    const std::string& Id() const { return FId; }
-    const std::string& SortKey() const { return FSortKey; }
-    const std::string& Font() const { return FFont; }
+
+    std::string_view Id() const { return FId; }
+    std::string_view SortKey() const;
+    std::string_view Font() const;
 
 private:
-    std::string FId;
-    std::string FSortKey;
-    std::string FFont;
+    void Derive() const;
+
+    mutable std::string_view FId;
+    // An owned id text (when the string owns it), then the sort key, then the font text.
+    mutable std::unique_ptr<char[]> FData;
+    mutable uint32_t FSortKeyLength = 0;
+    mutable uint32_t FFontLength = 0;
+    mutable bool FDerived = false;
+    bool FOwnsId = false;
 };

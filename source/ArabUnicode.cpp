@@ -1,6 +1,7 @@
 #include "ArabUnicode.h"
 
 #include "ArabLetterData.h"
+#include "ZU_StringUtils.h"
 
 #include <array>
 #include <cstdint>
@@ -50,49 +51,10 @@ const TIdTables& Tables()
     return tables;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 void AppendUtf8(std::string& out, std::u32string_view text)
 {
     for (const char32_t cp : text)
-        AppendUtf8(out, cp);
-}
-
-// Decodes UTF-8; malformed bytes become U+FFFD, which maps to nothing.
-std::u32string DecodeUtf8(std::string_view text)
-{
-    std::u32string result;
-    for (size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-        char32_t cp = length == 1 ? byte : length == 2 ? (byte & 0x1F) : length == 3 ? (byte & 0x0F) : (byte & 0x07);
-        bool valid = length > 0 && i + static_cast<size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        result += valid ? cp : U'\uFFFD';
-        i += valid ? static_cast<size_t>(length) : 1;
-    }
-    return result;
+        ::AppendUtf8(out, cp);
 }
 
 int LetterOfCodePoint(char32_t cp)
@@ -160,7 +122,7 @@ std::string IdToUnicode(std::string_view id)
 std::string UnicodeToId(std::string_view text)
 {
     std::vector<TParsedLetter> letters;
-    for (const char32_t cp : DecodeUtf8(text)) {
+    for (const char32_t cp : Utf8ToCodePoints(text)) {
         if (cp == Fatha || cp == Kasra || cp == Damma || cp == Sukun || cp == Fathatan || cp == Kasratan ||
             cp == Dammatan) {
             if (!letters.empty())

@@ -13,18 +13,20 @@ std::string LettersToId(std::initializer_list<TArabLetterEnum> letters)
     return id;
 }
 
+// Counts as the items of ParseId would: every letter id is one item, everything else is skipped.
 int FirstWordLetterCount(std::string_view id)
 {
-    const TVoweledString& items = GetArabAlphabet().ParseId(id);
-    int ligatures = 0;
-    for (int j = 0; j < items.Count(); ++j) {
-        const TArabLetterEnum letter = items.Items(j).FBaseLetter->FEnum;
-        if (letter == alSpace)
-            return j + ligatures;
-        if (letter >= alLaamAlif && letter <= alLaamAlifDoubleAlif)
-            ++ligatures;
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    int count = 0;
+    for (const char ch : id) {
+        const TArabLetter* letter = alphabet.FindLetterById(ch);
+        if (letter == nullptr)
+            continue;
+        if (letter->FEnum == alSpace)
+            break;
+        count += letter->FEnum >= alLaamAlif && letter->FEnum <= alLaamAlifDoubleAlif ? 2 : 1;
     }
-    return items.Count() + ligatures;
+    return count;
 }
 
 int EntrySortWeight(int wordType, std::string_view id)

@@ -1,12 +1,16 @@
 // arabtool: the command-line companion of Arab. Reads the same settings file, but only the keys a
 // command needs, and never installs a font or plays a sound.
+#include "ADQuery.h"
 #include "ArabAlphabet.h"
+#include "ArabDictionary.h"
 #include "ArabUnicode.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
+#include "ZU_StringUtils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -87,12 +91,90 @@ int RunFont(const TArguments& arguments)
     return 0;
 }
 
+// Loads and sorts the dictionary; a failure inside the file is reported with its line.
+void LoadDictionary(TArabDictionary& dictionary, const std::string& fileName)
+{
+    try {
+        dictionary.LoadFromFile(fileName);
+    } catch (const std::exception& error) {
+        if (dictionary.ErrorLine() > 0)
+            throw std::runtime_error("line " + std::to_string(dictionary.ErrorLine()) + ": " + error.what());
+        throw;
+    }
+    dictionary.Sort();
+}
+
+int RunCheck(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    TArabDictionary dictionary;
+    LoadDictionary(dictionary, arguments.Positional[0]);
+    int examples = 0;
+    for (const TADStem* stem : dictionary.StemList())
+        for (const TADEntry* entry : stem->EntryList())
+            examples += entry->ExampleCount();
+    std::cout << "save date: " << Cp1250ToUtf8(dictionary.SaveDate()) << "\nstems: " << dictionary.StemCount()
+              << "\nentries: " << dictionary.TotalEntryCount() << "\nexamples: " << examples << '\n';
+    return 0;
+}
+
+// The five word types that the search window offers, unless --types names others.
+TWordTypes ParseWordTypes(const TArguments& arguments)
+{
+    const auto found = arguments.Options.find("types");
+    if (found == arguments.Options.end())
+        return WordTypeBit(wtN) | WordTypeBit(wtV) | WordTypeBit(wtP) | WordTypeBit(wtA) | WordTypeBit(wtT);
+    TWordTypes types = 0;
+    for (const char code : found->second) {
+        try {
+            types |= WordTypeBit(CodeToWordType(std::string_view(&code, 1)));
+        } catch (const EAssertionFailed&) {
+            throw TUsageError("--types takes the letters N, V, P, A, S and T, not " + std::string(1, code));
+        }
+    }
+    return types;
+}
+
+int RunSearch(const TArguments& arguments)
+{
+    if (arguments.Options.count("translation") && arguments.Options.count("arabic"))
+        throw TUsageError("--translation and --arabic exclude each other");
+    const TWordTypes types = ParseWordTypes(arguments);
+    LoadAlphabet(arguments);
+    TArabDictionary dictionary;
+    LoadDictionary(dictionary, arguments.Positional[1]);
+    TADQuery query(&dictionary);
+    query.SetMode(arguments.Options.count("arabic") ? qmArabic : qmTranslation);
+    query.SetWordTypes(types);
+    query.SetWithExamples(arguments.Options.count("examples") > 0);
+    const std::string& text = arguments.Positional[0];
+    const bool unicode = std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file.
+    query.Execute(query.Mode() == qmArabic ? (unicode ? UnicodeToId(text) : text) : Utf8ToCp1250(text));
+    std::string out;
+    const auto print = [&out](const TADStem* stem, const TADTranslation& item) {
+        out.append(stem->Arab().Id()).append("\t").append(item.Arab().Id()).append("\t");
+        out.append(Cp1250ToUtf8(item.Translation())).append("\n");
+    };
+    for (const TADEntry* entry : query.EntryResults())
+        print(entry->Stem(), *entry);
+    for (const TADEntryExample* example : query.ExampleResults())
+        print(example->Entry()->Stem(), *example);
+    std::cout << out << "results: " << query.ResultCount() << '\n';
+    return 0;
+}
+
 const std::vector<TCommand>& Commands()
 {
     static const std::vector<TCommand> commands = {
         {"unicode", "unicode ID_TEXT", "the Unicode form of id text (UTF-8, NFC)", 1, {}, {}, RunUnicode},
         {"sortkey", "sortkey ID_TEXT", "the sort key of id text", 1, {}, {}, RunSortKey},
         {"font", "font ID_TEXT", "the font text's character codes in decimal", 1, {}, {}, RunFont},
+        {"check", "check DICTIONARY_FILE", "loads and sorts a dictionary file and prints its save date and counts",
+         1, {}, {}, RunCheck},
+        {"search", "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
+         "searches translations (default) or Arabic letters; prints stem, item and translation per result",
+         2, {"translation", "arabic", "examples"}, {"types"}, RunSearch},
     };
     return commands;
 }
@@ -181,6 +263,9 @@ int main(int argc, char** argv)
     }
     try {
         return command->Run(arguments);
+    } catch (const TUsageError& error) {
+        std::cerr << "arabtool: " << error.what() << '\n';
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

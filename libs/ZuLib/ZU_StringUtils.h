@@ -25,5 +25,16 @@ std::optional<int> TryStrToInt(std::string_view text);
 int StrToIntDef(std::string_view text, int defaultValue);
 // Strict form: anything that is not an integer raises EConvertError.
 int StrToInt(std::string_view text);
+// Windows-1250 text (the Bosnian letters) to UTF-8 and back. Bytes that Windows-1250 leaves
+// undefined map to the code points of the same value, so every byte survives a round trip;
+// characters that Windows-1250 cannot hold become "?".
+std::string Cp1250ToUtf8(std::string_view text);
+std::string Utf8ToCp1250(std::string_view text);
+// UTF-8 encoding and decoding; malformed bytes decode to U+FFFD each.
+void AppendUtf8(std::string& out, char32_t codePoint);
+std::u32string Utf8ToCodePoints(std::string_view text);
+// The Unicode code point of one Windows-1250 byte.
+char32_t Cp1250ToUnicode(unsigned char byte);
+
 // Decimal digits only, with an optional sign.
 std::optional<int> TryDecimalToInt(std::string_view text);

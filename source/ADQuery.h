@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ArabDictionary.h"
+#include "BaseData.h"
+
+#include <cstdint>
+#include <string_view>
+
+enum TQueryMode : uint8_t { qmTranslation, qmArabic };
+
+// A set of word types: bit t set when word type t takes part.
+using TWordTypes = uint8_t;
+constexpr TWordTypes WordTypeBit(TWordType type)
+{
+    return static_cast<TWordTypes>(1u << type);
+}
+
+// Searches the whole dictionary for entries, and optionally examples, whose translation (or Arabic
+// letters) contain a text. The results refer to the dictionary's own items, in dictionary order.
+class TADQuery : public TDataObject {
+public:
+    explicit TADQuery(const TArabDictionary* dictionary) : FDictionary(dictionary) {}
+    ~TADQuery() override = default;
+
+    TQueryMode Mode() const { return FMode; }
+    void SetMode(TQueryMode mode) { FMode = mode; }
+    bool WithExamples() const { return FWithExamples; }
+    void SetWithExamples(bool withExamples) { FWithExamples = withExamples; }
+    TWordTypes WordTypes() const { return FWordTypes; }
+    void SetWordTypes(TWordTypes types) { FWordTypes = types; }
+
+    // A linear pass over every stem, entry and (when asked) example with one substring test each.
+    void Execute(std::string_view text);
+    void ClearResults();
+
+    int EntryCount() const { return FEntries.Count(); }
+    TADEntry* Entries(int index) const { return FEntries.Items(index); }
+    int ExampleCount() const { return FExamples.Count(); }
+    TADEntryExample* Examples(int index) const { return FExamples.Items(index); }
+    int ResultCount() const { return EntryCount() + ExampleCount(); }
+    const TDataList<TADEntry>& EntryResults() const { return FEntries; }
+    const TDataList<TADEntryExample>& ExampleResults() const { return FExamples; }
+
+private:
+    TDataList<TADEntry> FEntries;
+    TDataList<TADEntryExample> FExamples;
+    const TArabDictionary* FDictionary;
+    TQueryMode FMode = qmTranslation;
+    bool FWithExamples = false;
+    TWordTypes FWordTypes = 0;
+};

@@ -1,0 +1,168 @@
+#include "ArabDictionary.h"
+
+#include "ArabUtils.h"
+#include "ZU_Errors.h"
+#include "ZU_StringUtils.h"
+#include "ZU_TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char WordTypeCodes[WordTypeCount] = {'N', 'V', 'P', 'A', 'S', 'T'};
+
+// A count line: anything that is not an integer counts as 0.
+int ReadCount(TTextFile& file)
+{
+    return StrToIntDef(file.ReadLine(), 0);
+}
+
+// A count can name more items than the rest of the file can hold; reserve no more than that.
+int ReserveFor(int count, const TTextFile& file, size_t minimumBytesPerItem)
+{
+    const size_t fits = file.Remaining() / minimumBytesPerItem;
+    return static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), fits));
+}
+
+int Compare(int a, int b)
+{
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+} // namespace
+
+TWordType CodeToWordType(std::string_view code)
+{
+    for (int type = 0; type < WordTypeCount; ++type)
+        if (code.size() == 1 && code[0] == WordTypeCodes[type])
+            return static_cast<TWordType>(type);
+    ZU_FAIL("Wordtype not found for: " + std::string(code));
+}
+
+char WordTypeCode(TWordType type)
+{
+    return WordTypeCodes[type];
+}
+
+void TADTranslation::LoadFromText(TTextFile& file)
+{
+    FArab.LoadFromText(file);
+    FTranslation = file.ReadLine();
+}
+
+TADEntry::TADEntry(TADStem* aStem)
+    : FStem(aStem)
+{
+    ZU_CHECK(aStem != nullptr, "aStem = nil");
+}
+
+TADEntry::~TADEntry()
+{
+    FExampleList.FreeAll();
+}
+
+void TADEntry::LoadFromText(TTextFile& file)
+{
+    TADTranslation::LoadFromText(file);
+    FWordType = CodeToWordType(file.ReadLine());
+    const int exampleCount = StrToInt(file.ReadLine());
+    FExampleList.FreeAll();
+    // An example takes at least two lines of one byte each.
+    FExampleList.Reserve(ReserveFor(exampleCount, file, 2));
+    for (int i = 0; i < exampleCount && !file.Eof(); ++i) {
+        auto example = std::make_unique<TADEntryExample>(this);
+        example->LoadFromText(file);
+        FExampleList.Add(example.release());
+    }
+}
+
+TADStem::~TADStem()
+{
+    FEntryList.FreeAll();
+}
+
+void TADStem::LoadFromText(TTextFile& file)
+{
+    FArab.LoadFromText(file);
+    const int entryCount = ReadCount(file);
+    // An entry takes at least four lines of one byte each.
+    FEntryList.Reserve(ReserveFor(entryCount, file, 4));
+    for (int i = 0; i < entryCount; ++i) {
+        // An entry still counted at the end of the file reads empty lines and fails on its type.
+        auto entry = std::make_unique<TADEntry>(this);
+        entry->LoadFromText(file);
+        AddEntry(entry.release());
+    }
+}
+
+void TADStem::SortEntries()
+{
+    for (TADEntry* entry : FEntryList)
+        entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
+    FEntryList.Sort([](const TADEntry* a, const TADEntry* b) { return Compare(a->FSortWeight, b->FSortWeight); });
+}
+
+TArabDictionary::~TArabDictionary()
+{
+    FStemList.FreeAll();
+}
+
+int TArabDictionary::IndexOfStem(const TADStem* stem) const
+{
+    for (int i = 0; i < StemCount(); ++i)
+        if (FStemList.Items(i) == stem)
+            return i;
+    return -1;
+}
+
+int TArabDictionary::TotalEntryCount() const
+{
+    int total = 0;
+    for (const TADStem* stem : FStemList)
+        total += stem->EntryCount();
+    return total;
+}
+
+void TArabDictionary::LoadFromFile(const std::string& fileName)
+{
+    FErrorLine = 0;
+    TTextFile file(fileName);
+    Load(file);
+}
+
+void TArabDictionary::LoadFromString(std::string text)
+{
+    FErrorLine = 0;
+    TTextFile file = TTextFile::FromText(std::move(text));
+    Load(file);
+}
+
+void TArabDictionary::Load(TTextFile& file)
+{
+    FBuffers.push_back(file.Buffer());
+    try {
+        FSaveDate = std::string(file.ReadLine());
+        const int stemCount = ReadCount(file);
+        // A stem takes at least two lines of one byte each.
+        FStemList.Reserve(FStemList.Count() + ReserveFor(stemCount, file, 2));
+        // A stem still counted at the end of the file is not created.
+        for (int i = 0; i < stemCount && !file.Eof(); ++i) {
+            auto stem = std::make_unique<TADStem>();
+            stem->LoadFromText(file);
+            FStemList.Add(stem.release());
+        }
+    } catch (...) {
+        FErrorLine = file.LineNumber();
+        throw;
+    }
+}
+
+void TArabDictionary::Sort()
+{
+    for (TADStem* stem : FStemList)
+        stem->SortEntries();
+    FStemList.Sort([](const TADStem* a, const TADStem* b) {
+        const int order = a->Arab().SortKey().compare(b->Arab().SortKey());
+        return order < 0 ? -1 : order > 0 ? 1 : 0;
+    });
+}

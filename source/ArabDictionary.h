@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ArabAlphabet.h"
+#include "BaseData.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTextFile;
+class TADStem;
+class TADEntry;
+
+enum TWordType : uint8_t { wtN, wtV, wtP, wtA, wtS, wtT };
+inline constexpr int WordTypeCount = 6;
+
+// The word type whose code letter ("N", "V", "P", "A", "S", "T") is exactly the text.
+TWordType CodeToWordType(std::string_view code);
+char WordTypeCode(TWordType type);
+
+// Common base of entries and examples: Arabic text and its translation. The translation is a view
+// into the dictionary's file buffer, byte for byte as read.
+class TADTranslation : public TDataObject {
+public:
+    const TArabString& Arab() const { return FArab; }
+    std::string_view Translation() const { return FTranslation; }
+
+    // Reads the Arabic line and the translation line.
+    virtual void LoadFromText(TTextFile& file);
+
+protected:
+    TArabString FArab;
+    std::string_view FTranslation;
+};
+
+class TADEntryExample : public TADTranslation {
+public:
+    explicit TADEntryExample(TADEntry* aEntry) : FEntry(aEntry) {}
+    TADEntry* Entry() const { return FEntry; }
+
+private:
+    TADEntry* FEntry;
+};
+
+class TADEntry : public TADTranslation {
+public:
+    // The entry is not added to the stem; the caller does that.
+    explicit TADEntry(TADStem* aStem);
+    ~TADEntry() override;
+
+    TADStem* Stem() const { return FStem; }
+    TWordType WordType() const { return FWordType; }
+    int ExampleCount() const { return FExampleList.Count(); }
+    TADEntryExample* Examples(int index) const { return FExampleList.Items(index); }
+    const TDataList<TADEntryExample>& ExampleList() const { return FExampleList; }
+
+    // Adds the word type line, the example count and the examples to the base's lines.
+    void LoadFromText(TTextFile& file) override;
+
+private:
+    friend class TADStem;
+
+    TADStem* FStem;
+    TWordType FWordType = wtN;
+    int32_t FSortWeight = 0; // the entry's weight, computed when the stem sorts its entries
+    TDataList<TADEntryExample> FExampleList;
+};
+
+class TADStem : public TDataObject {
+public:
+    ~TADStem() override;
+
+    const TArabString& Arab() const { return FArab; }
+    int EntryCount() const { return FEntryList.Count(); }
+    TADEntry* Entries(int index) const { return FEntryList.Items(index); }
+    const TDataList<TADEntry>& EntryList() const { return FEntryList; }
+    void AddEntry(TADEntry* entry) { FEntryList.Add(entry); }
+
+    void LoadFromText(TTextFile& file);
+    // Orders the entries by their weight (short first words first, word type S last).
+    void SortEntries();
+
+private:
+    TDataList<TADEntry> FEntryList;
+    TArabString FArab;
+};
+
+// The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
+// It owns its stems and keeps the buffers of the files it read, which the texts point into.
+class TArabDictionary : public TDataObject {
+public:
+    ~TArabDictionary() override;
+
+    int StemCount() const { return FStemList.Count(); }
+    TADStem* Stems(int index) const { return FStemList.Items(index); }
+    const TDataList<TADStem>& StemList() const { return FStemList; }
+    int IndexOfStem(const TADStem* stem) const;
+    int TotalEntryCount() const;
+    const std::string& SaveDate() const { return FSaveDate; }
+
+    // Appends the stems of the file; a failure inside it keeps the stems read completely before.
+    void LoadFromFile(const std::string& fileName);
+    // The same reader on a text held in memory.
+    void LoadFromString(std::string text);
+    void Sort();
+
+    // 1-based line of the file at which the last load failed, 0 when it did not fail there.
+    int ErrorLine() const { return FErrorLine; }
+
+private:
+    void Load(TTextFile& file);
+
+    std::string FSaveDate;
+    TDataList<TADStem> FStemList;
+    std::vector<std::shared_ptr<const std::string>> FBuffers;
+    int FErrorLine = 0;
+};
