@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ArabUtils.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+// The one place where the core's 8-bit text becomes Qt text and back.
+
+// Font text to the characters our 8-bit font maps: byte b is U+F000 + b.
+QString FontTextToQString(std::string_view font);
+// Translations and captions held as Windows-1250 bytes.
+QString Cp1250ToQString(std::string_view text);
+std::string QStringToCp1250(const QString& text);
+QColor ToQColor(TRgb rgb);

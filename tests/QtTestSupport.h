@@ -1,0 +1,20 @@
+#pragma once
+
+#include "TestSupport.h"
+
+#include <string>
+
+// The real data set for widget tests: a settings file in the test's folder (the executable's
+// folder) naming the bundled alphabet, font and dictionary by absolute paths, loaded into
+// GL_Settings with the Qt platform installed (the real font is added), and the alphabet created.
+// extraGeneral lines go to section "general" (they win over the defaults: first occurrence wins).
+class TQtDataTest : public TAppFolderTest {
+protected:
+    TQtDataTest();
+    ~TQtDataTest() override;
+
+    // Writes Arab.ini, loads the settings and creates the alphabet.
+    void LoadData(const std::string& extraGeneral = "", const std::string& dictionaryFile = "");
+
+    static std::string DataDir() { return ARAB_DATA_DIR; }
+};
