@@ -97,9 +97,8 @@ void TADStem::LoadFromText(TTextFile& file)
 
 void TADStem::SortEntries()
 {
-    for (TADEntry* entry : FEntryList)
-        entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
-    FEntryList.Sort([](const TADEntry* a, const TADEntry* b) { return Compare(a->FSortWeight, b->FSortWeight); });
+    FEntryList.SortByKey([](const TADEntry* entry) { return EntrySortWeight(entry->WordType(), entry->Arab().Id()); },
+                         [](int a, int b) { return Compare(a, b); });
 }
 
 TArabDictionary::~TArabDictionary()
@@ -161,8 +160,9 @@ void TArabDictionary::Sort()
 {
     for (TADStem* stem : FStemList)
         stem->SortEntries();
-    FStemList.Sort([](const TADStem* a, const TADStem* b) {
-        const int order = a->Arab().SortKey().compare(b->Arab().SortKey());
-        return order < 0 ? -1 : order > 0 ? 1 : 0;
-    });
+    FStemList.SortByKey([](const TADStem* stem) { return stem->Arab().SortKey(); },
+                        [](std::string_view a, std::string_view b) {
+            const int order = a.compare(b);
+            return order < 0 ? -1 : order > 0 ? 1 : 0;
+        });
 }

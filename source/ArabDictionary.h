@@ -2,6 +2,7 @@
 
 #include "ArabAlphabet.h"
 #include "BaseData.h"
+#include "ZU_Pool.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,7 @@ protected:
 
 class TADEntryExample : public TADTranslation {
 public:
+    ZU_POOLED_CLASS(TADEntryExample)
     explicit TADEntryExample(TADEntry* aEntry) : FEntry(aEntry) {}
     TADEntry* Entry() const { return FEntry; }
 
@@ -46,6 +48,7 @@ private:
 
 class TADEntry : public TADTranslation {
 public:
+    ZU_POOLED_CLASS(TADEntry)
     // The entry is not added to the stem; the caller does that.
     explicit TADEntry(TADStem* aStem);
     ~TADEntry() override;
@@ -60,16 +63,14 @@ public:
     void LoadFromText(TTextFile& file) override;
 
 private:
-    friend class TADStem;
-
     TADStem* FStem;
     TWordType FWordType = wtN;
-    int32_t FSortWeight = 0; // the entry's weight, computed when the stem sorts its entries
     TDataList<TADEntryExample> FExampleList;
 };
 
 class TADStem : public TDataObject {
 public:
+    ZU_POOLED_CLASS(TADStem)
     ~TADStem() override;
 
     const TArabString& Arab() const { return FArab; }
@@ -114,6 +115,6 @@ private:
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
-    std::vector<std::shared_ptr<const std::string>> FBuffers;
+    std::vector<std::shared_ptr<const void>> FBuffers;
     int FErrorLine = 0;
 };

@@ -13,18 +13,35 @@ std::string LettersToId(std::initializer_list<TArabLetterEnum> letters)
     return id;
 }
 
+namespace {
+
+// What each id character adds to a first word: 1 per letter, 2 per laam-alif ligature, nothing for
+// vowels and other characters; the space letter ends the word.
+constexpr int8_t EndsWord = -1;
+
+std::array<int8_t, 256> BuildLetterCounts()
+{
+    std::array<int8_t, 256> counts{};
+    for (int letter = 0; letter < ArabLetterCount; ++letter) {
+        const auto id = static_cast<unsigned char>(LetterRow(letter).IdChar);
+        counts[id] = letter == alSpace ? EndsWord
+                     : letter >= alLaamAlif && letter <= alLaamAlifDoubleAlif ? 2 : 1;
+    }
+    return counts;
+}
+
+} // namespace
+
 // Counts as the items of ParseId would: every letter id is one item, everything else is skipped.
 int FirstWordLetterCount(std::string_view id)
 {
-    const TArabAlphabet& alphabet = GetArabAlphabet();
+    static const std::array<int8_t, 256> counts = BuildLetterCounts();
     int count = 0;
     for (const char ch : id) {
-        const TArabLetter* letter = alphabet.FindLetterById(ch);
-        if (letter == nullptr)
-            continue;
-        if (letter->FEnum == alSpace)
+        const int8_t add = counts[static_cast<unsigned char>(ch)];
+        if (add == EndsWord)
             break;
-        count += letter->FEnum >= alLaamAlif && letter->FEnum <= alLaamAlifDoubleAlif ? 2 : 1;
+        count += add;
     }
     return count;
 }

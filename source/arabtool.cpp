@@ -104,10 +104,18 @@ void LoadDictionary(TArabDictionary& dictionary, const std::string& fileName)
     dictionary.Sort();
 }
 
+// The dictionary of this run. It lives until the process exits: freeing millions of objects just
+// before exiting would cost as much as reading them.
+TArabDictionary& ProcessDictionary()
+{
+    static TArabDictionary* const dictionary = new TArabDictionary;
+    return *dictionary;
+}
+
 int RunCheck(const TArguments& arguments)
 {
     LoadAlphabet(arguments);
-    TArabDictionary dictionary;
+    TArabDictionary& dictionary = ProcessDictionary();
     LoadDictionary(dictionary, arguments.Positional[0]);
     int examples = 0;
     for (const TADStem* stem : dictionary.StemList())
@@ -141,7 +149,7 @@ int RunSearch(const TArguments& arguments)
         throw TUsageError("--translation and --arabic exclude each other");
     const TWordTypes types = ParseWordTypes(arguments);
     LoadAlphabet(arguments);
-    TArabDictionary dictionary;
+    TArabDictionary& dictionary = ProcessDictionary();
     LoadDictionary(dictionary, arguments.Positional[1]);
     TADQuery query(&dictionary);
     query.SetMode(arguments.Options.count("arabic") ? qmArabic : qmTranslation);

@@ -48,7 +48,8 @@ TEST(DataList, AddChecksNullAndClass)
     EXPECT_EQ(list.Add(&item), 0);
     EXPECT_EQ(list.Add(&derived), 1);
     EXPECT_CHECK_FAILS(list.Add(&other), "Assertion failure", "BaseData");
-    EXPECT_CHECK_FAILS(list.Add(nullptr), "Assertion failure", "BaseData");
+    EXPECT_CHECK_FAILS(list.Add(static_cast<TDataObject*>(nullptr)), "Assertion failure", "BaseData");
+    EXPECT_CHECK_FAILS(list.Add(static_cast<TItem*>(nullptr)), "Assertion failure", "BaseData");
     EXPECT_EQ(list.Count(), 2);
     list.Clear();
 }

@@ -67,6 +67,13 @@ public:
         FItemList.push_back(typed);
         return Count() - 1;
     }
+    // An item whose class the compiler has checked: only null is left to check.
+    int Add(TItem* item)
+    {
+        ZU_CHECK(item != nullptr, "Assertion failure");
+        FItemList.push_back(item);
+        return Count() - 1;
+    }
 
     void Clear() { FItemList.clear(); }
 
@@ -83,6 +90,34 @@ public:
     {
         if (!FItemList.empty())
             ZuListSort(FItemList, 0, Count() - 1, compare);
+    }
+
+    // The same sort with a key computed once per item (keyOf(item)) and compared by compare(a, b):
+    // the sort sees only the comparisons' results, so the order is that of Sort, with far fewer
+    // cache misses on large lists.
+    template <class TKeyOf, class TCompare>
+    void SortByKey(TKeyOf keyOf, TCompare compare)
+    {
+        if (FItemList.empty())
+            return;
+        using TKey = decltype(keyOf(FItemList.front()));
+        struct TKeyed {
+            TKey Key;
+            TItem* Item;
+        };
+        // Reused between calls: a dictionary sorts a hundred thousand small entry lists.
+        static thread_local std::vector<TKeyed> keyed;
+        static thread_local std::vector<TKeyed*> order;
+        keyed.clear();
+        order.clear();
+        for (TItem* item : FItemList)
+            keyed.push_back({keyOf(item), item});
+        for (TKeyed& pair : keyed)
+            order.push_back(&pair);
+        auto comparePairs = [&compare](const TKeyed* a, const TKeyed* b) { return compare(a->Key, b->Key); };
+        ZuListSort(order, 0, Count() - 1, comparePairs);
+        for (size_t i = 0; i < order.size(); ++i)
+            FItemList[i] = order[i]->Item;
     }
 
     void Reserve(int count) { FItemList.reserve(static_cast<size_t>(count)); }

@@ -4,28 +4,30 @@
 #include <string>
 #include <string_view>
 
-// A text file read line by line from one buffer. Lines end in CR LF or LF; reading past the end
-// gives empty lines. The returned views stay valid as long as the buffer, which a holder can keep
-// beyond the file object through Buffer().
+// A text file read line by line from one buffer (the file mapped into memory, or a text held by the
+// object). Lines end in CR LF or LF; reading past the end gives empty lines. The returned views stay
+// valid as long as the buffer, which a holder can keep beyond the file object through Buffer().
 class TTextFile {
 public:
-    // Reads the whole file; EInOutError when it cannot be opened or read.
+    // Opens the whole file; EInOutError with the platform's description when it cannot.
     explicit TTextFile(const std::string& fileName);
     // A text held in memory, read the same way.
     static TTextFile FromText(std::string text);
 
     std::string_view ReadLine();
-    bool Eof() const { return FPosition >= FText->size(); }
+    bool Eof() const { return FPosition >= FText.size(); }
     // Bytes not read yet.
-    size_t Remaining() const { return FText->size() - FPosition; }
-    const std::shared_ptr<const std::string>& Buffer() const { return FText; }
+    size_t Remaining() const { return FText.size() - FPosition; }
+    // Keeps the bytes that the lines point into alive.
+    const std::shared_ptr<const void>& Buffer() const { return FBuffer; }
     // 1-based number of the line that the last ReadLine returned (0 before the first).
     int LineNumber() const { return FLineNumber; }
 
 private:
     TTextFile() = default;
 
-    std::shared_ptr<const std::string> FText;
+    std::shared_ptr<const void> FBuffer;
+    std::string_view FText;
     size_t FPosition = 0;
     int FLineNumber = 0;
 };

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+// A free-list pool for many small objects of one size: a large dictionary creates and frees
+// millions of entries and examples, which the general allocator makes slow. Single-threaded.
+// Under AddressSanitizer the pool steps aside so that every object is checked on its own.
+template <size_t ObjectSize, size_t Alignment = alignof(std::max_align_t)>
+class TObjectPool {
+public:
+    static void* Allocate()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return ::operator new(ObjectSize);
+#else
+        TObjectPool& pool = Instance();
+        if (pool.FFree == nullptr)
+            pool.Grow();
+        TNode* node = pool.FFree;
+        pool.FFree = node->Next;
+        return node;
+#endif
+    }
+
+    static void Free(void* object)
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        ::operator delete(object);
+#else
+        TObjectPool& pool = Instance();
+        auto* node = static_cast<TNode*>(object);
+        node->Next = pool.FFree;
+        pool.FFree = node;
+#endif
+    }
+
+private:
+    union alignas(Alignment) TNode {
+        TNode* Next;
+        unsigned char Storage[ObjectSize];
+    };
+    static constexpr size_t SlabObjects = 16384;
+
+    static TObjectPool& Instance()
+    {
+        static TObjectPool pool;
+        return pool;
+    }
+
+    void Grow()
+    {
+        FSlabs.push_back(std::unique_ptr<TNode[]>(new TNode[SlabObjects]));
+        TNode* slab = FSlabs.back().get();
+        for (size_t i = SlabObjects; i-- > 0;) {
+            slab[i].Next = FFree;
+            FFree = &slab[i];
+        }
+    }
+
+    std::vector<std::unique_ptr<TNode[]>> FSlabs;
+    TNode* FFree = nullptr;
+};
+
+// Class-level operator new and delete that take objects of exactly this class from the pool.
+#define ZU_POOLED_CLASS(Class)                                                                       \
+    static void* operator new(size_t size)                                                           \
+    {                                                                                                \
+        return size == sizeof(Class) ? TObjectPool<sizeof(Class)>::Allocate() : ::operator new(size); \
+    }                                                                                                \
+    static void operator delete(void* object, size_t size)                                           \
+    {                                                                                                \
+        if (size == sizeof(Class))                                                                   \
+            TObjectPool<sizeof(Class)>::Free(object);                                                \
+        else                                                                                         \
+            ::operator delete(object);                                                               \
+    }
