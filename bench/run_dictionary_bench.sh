@@ -52,7 +52,7 @@ search_results=$(tail -n 1 "$scratch")
 execute() {
   ARAB_BENCH_DICTIONARY="$file" ARAB_BENCH_TEXT="$text" ARAB_BENCH_ARABIC="$arabic" \
     "$build/bench/bench_dictionary" --benchmark_filter="$1" --benchmark_format=csv 2>/dev/null |
-    awk -F, 'NR > 1 { print $3 / 1000000 }'
+    awk -F, 'NR > 1 { print $3 }'
 }
 translation_ms=$(execute 'BM_ExecuteTranslation$')
 arabic_ms=$(execute 'BM_ExecuteArabic$')

@@ -83,6 +83,7 @@ TADStem::~TADStem()
 
 void TADStem::LoadFromText(TTextFile& file)
 {
+    const size_t blockStart = file.Offset();
     FArab.LoadFromText(file);
     const int entryCount = ReadCount(file);
     // An entry takes at least four lines of one byte each.
@@ -93,6 +94,7 @@ void TADStem::LoadFromText(TTextFile& file)
         entry->LoadFromText(file);
         AddEntry(entry.release());
     }
+    FBlockText = file.Text().substr(blockStart, file.Offset() - blockStart);
 }
 
 void TADStem::SortEntries()
@@ -148,6 +150,8 @@ void TArabDictionary::Load(TTextFile& file)
         for (int i = 0; i < stemCount && !file.Eof(); ++i) {
             auto stem = std::make_unique<TADStem>();
             stem->LoadFromText(file);
+            for (const TADEntry* entry : stem->EntryList())
+                FExampleCount += entry->ExampleCount();
             FStemList.Add(stem.release());
         }
     } catch (...) {

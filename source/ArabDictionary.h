@@ -80,12 +80,17 @@ public:
     void AddEntry(TADEntry* entry) { FEntryList.Add(entry); }
 
     void LoadFromText(TTextFile& file);
+    // The file text of the stem's block (its lines with their entries and examples), empty for a
+    // stem that was not read from a file. A text that does not occur here occurs in none of its
+    // translations.
+    std::string_view BlockText() const { return FBlockText; }
     // Orders the entries by their weight (short first words first, word type S last).
     void SortEntries();
 
 private:
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
+    std::string_view FBlockText;
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
@@ -99,6 +104,8 @@ public:
     const TDataList<TADStem>& StemList() const { return FStemList; }
     int IndexOfStem(const TADStem* stem) const;
     int TotalEntryCount() const;
+    // Examples of all entries, counted while reading.
+    int TotalExampleCount() const { return FExampleCount; }
     const std::string& SaveDate() const { return FSaveDate; }
 
     // Appends the stems of the file; a failure inside it keeps the stems read completely before.
@@ -117,4 +124,5 @@ private:
     TDataList<TADStem> FStemList;
     std::vector<std::shared_ptr<const void>> FBuffers;
     int FErrorLine = 0;
+    int FExampleCount = 0;
 };

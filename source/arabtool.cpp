@@ -117,10 +117,7 @@ int RunCheck(const TArguments& arguments)
     LoadAlphabet(arguments);
     TArabDictionary& dictionary = ProcessDictionary();
     LoadDictionary(dictionary, arguments.Positional[0]);
-    int examples = 0;
-    for (const TADStem* stem : dictionary.StemList())
-        for (const TADEntry* entry : stem->EntryList())
-            examples += entry->ExampleCount();
+    const int examples = dictionary.TotalExampleCount();
     std::cout << "save date: " << Cp1250ToUtf8(dictionary.SaveDate()) << "\nstems: " << dictionary.StemCount()
               << "\nentries: " << dictionary.TotalEntryCount() << "\nexamples: " << examples << '\n';
     return 0;

@@ -163,6 +163,7 @@ TEST_F(DictionaryTest, SortOrdersEntriesByWeightAndStemsByKey)
         "Db", "0",
         "bcx", "0"}));
     EXPECT_EQ(FDictionary.TotalEntryCount(), 5);
+    EXPECT_EQ(FDictionary.TotalExampleCount(), 1);
     FDictionary.Sort();
     // The laam-alif stem (sort character W) comes before the laam stem (X); a prefix first.
     EXPECT_EQ(Shape(FDictionary), "b: bPcPbPc_bcbcbc | bc: | bcx: | Db: | wb: | xc: bPc Db_bcbcbc bPcPbPcPb b");

@@ -16,6 +16,9 @@ public:
 
     std::string_view ReadLine();
     bool Eof() const { return FPosition >= FText.size(); }
+    // The whole text, and the offset of the next line in it.
+    std::string_view Text() const { return FText; }
+    size_t Offset() const { return FPosition; }
     // Bytes not read yet.
     size_t Remaining() const { return FText.size() - FPosition; }
     // Keeps the bytes that the lines point into alive.
