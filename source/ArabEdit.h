@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QFocusEvent;
+class QKeyEvent;
+
+// The single-line box in which the user types Arabic. The keys that the alphabet assigns to letters
+// and vowels build the id text, which is what the box holds; the characters of the line edit are
+// only a picture of it (its font text) and are rewritten from the id text after every change.
+//
+// Font text is already in visual order, so the layout stays left to right and the text is only
+// aligned right: the word grows to the left, and the arrow keys move the caret the way they point.
+// FCaret counts display characters from the left end; the id position it stands for is the id
+// text's length minus FCaret.
+class TArabEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TArabEdit(QWidget* parent = nullptr);
+
+    const std::string& IdText() const { return FIdText; }
+    // Shows the id text; FCaret stays. The owner hears of it when the display changes.
+    void SetIdText(const std::string& id);
+    // Empties the box and puts the caret at the left end.
+    void Clear();
+    // The caret that typing and deleting work at (the visible caret may differ after a mouse click).
+    int Caret() const { return FCaret; }
+
+    // After every change of the display and after Backspace or Delete.
+    std::function<void(TArabEdit* sender)> OnArabChange;
+    // After a vowel typed next to another vowel (the later one is removed again).
+    std::function<void(TArabEdit* sender)> OnInvalidKey;
+
+    // Gives the control the geometry of a placeholder that the owner's layout reserves for it.
+    static void PlaceOverImage(QWidget* control, const QWidget* image);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // The id position of FCaret, kept inside the id text.
+    int IdCaret() const;
+    // The platform's selection start: the left end of a selection, else the visible caret.
+    int SelStart() const;
+
+    void DeleteBackward();
+    void DeleteForward();
+    // A character the alphabet may know; false when the event is no typing (a control character or
+    // a shortcut chord), which leaves it to the line edit.
+    bool TypeCharacter(const QKeyEvent& event);
+
+    void RefreshDisplay();
+    void ReplaceSelection(std::string_view ids);
+    // The text-changed handling: redraw from the id text and tell the owner.
+    void DisplayChanged();
+    void Notify(const std::function<void(TArabEdit*)>& event);
+
+    std::string FIdText;
+    int FCaret = 0;
+    bool FRefreshing = false; // RefreshDisplay is writing the display
+};

@@ -1,0 +1,382 @@
+#include "DictionaryBox.h"
+
+#include "ADQuery.h"
+#include "ArabAlphabet.h"
+#include "ArabSettings.h"
+#include "ArabUtils.h"
+#include "QtText.h"
+#include "ZU_Errors.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace {
+
+// Hands the events of the widgets it watches to a function; true from it stops an event.
+class TEventHook : public QObject {
+public:
+    using THandler = std::function<bool(QObject* watched, QEvent* event)>;
+
+    TEventHook(QObject* parent, THandler handler) : QObject(parent), FHandler(std::move(handler)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override { return FHandler(watched, event); }
+
+private:
+    THandler FHandler;
+};
+
+// The small texts of a row. Linux has no MS Sans Serif; the list names its stand-in.
+QFont SansFont(int pointSize)
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setPointSize(pointSize);
+    return font;
+}
+
+void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void SetUnderline(QLabel* label, bool underline)
+{
+    if (label->font().underline() == underline)
+        return;
+    QFont font = label->font();
+    font.setUnderline(underline);
+    label->setFont(font);
+}
+
+void SetTextColor(QLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+// TRowLabel
+
+TRowLabel::TRowLabel(QWidget* parent, int tag) : QLabel(parent), FTag(tag)
+{
+}
+
+void TRowLabel::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TRowLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && FOnClick)
+        FOnClick(this);
+}
+
+// TDictionaryBox
+
+TDictionaryBox::TDictionaryBox(QWidget* panel, TItemClick onItemClick)
+    : FLabelCount(std::max(0, GetSettings().EntryLabelCount())), FScrollBox(nullptr),
+      FOnItemClick(std::move(onItemClick)), FPanel(panel)
+{
+    ZU_CHECK(panel != nullptr, "argument = nil");
+    FScrollBox = new QScrollArea(panel);
+    FScrollBox->setGeometry(0, 0, panel->width(), panel->height());
+    FScrollBox->setWidget(new QWidget);
+    FScrollBox->widget()->resize(0, 0);
+    FScrollBox->show(); // at once when the panel is already shown, otherwise with it
+
+    // The scroll area keeps to the panel's size, as if anchored to its four sides; a left click
+    // that reaches the content or the viewport missed every row label.
+    auto* hook = new TEventHook(FScrollBox, [this](QObject* watched, QEvent* event) {
+        if (watched == FPanel) {
+            if (event->type() == QEvent::Resize)
+                FScrollBox->resize(FPanel->size());
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        if (FOnBackgroundClick)
+            FOnBackgroundClick();
+        return true; // the content's click must not reach the viewport as a second one
+    });
+    panel->installEventFilter(hook);
+    FScrollBox->viewport()->installEventFilter(hook);
+    FScrollBox->widget()->installEventFilter(hook);
+    FEventHook = hook;
+}
+
+TDictionaryBox::~TDictionaryBox()
+{
+    FreeRows();
+    delete FEventHook; // its handler refers to this box
+}
+
+void TDictionaryBox::Create()
+{
+    FArabLabels.resize(static_cast<size_t>(FLabelCount));
+    FMarkLabels.resize(static_cast<size_t>(FLabelCount));
+    FTranslationLabels.resize(static_cast<size_t>(FLabelCount));
+    for (int row = 0; row < FLabelCount; ++row)
+        CreateRow(row);
+}
+
+void TDictionaryBox::FreeRows()
+{
+    for (size_t row = 0; row < FArabLabels.size(); ++row) {
+        delete FArabLabels[row];
+        delete FMarkLabels[row];
+        delete FTranslationLabels[row];
+    }
+    FArabLabels.clear();
+    FMarkLabels.clear();
+    FTranslationLabels.clear();
+}
+
+void TDictionaryBox::CreateRow(int row)
+{
+    CreateArabLabel(row);
+    CreateMarkLabel(row);
+    CreateTranslationLabel(row);
+}
+
+TRowLabel* TDictionaryBox::NewRowLabel(int row) const
+{
+    auto* label = new TRowLabel(FScrollBox->widget(), row);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    return label;
+}
+
+void TDictionaryBox::CreateArabLabel(int row)
+{
+    TRowLabel* label = NewRowLabel(row);
+    QFont font(QString::fromStdString(GetArabAlphabet().FontName()));
+    font.setPointSize(24);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->resize(label->width(), 48);
+    label->SetOnClick([this](TRowLabel* clicked) { ItemClick(clicked); });
+    FArabLabels[static_cast<size_t>(row)] = label;
+}
+
+void TDictionaryBox::CreateMarkLabel(int row)
+{
+    TRowLabel* label = NewRowLabel(row);
+    QFont font = SansFont(8);
+    font.setBold(true);
+    label->setFont(font);
+    SetLabelText(label, "o");
+    FMarkLabels[static_cast<size_t>(row)] = label;
+}
+
+void TDictionaryBox::CreateTranslationLabel(int row)
+{
+    TRowLabel* label = NewRowLabel(row);
+    label->setFont(SansFont(12));
+    label->SetOnClick([this](TRowLabel* clicked) { ItemClick(clicked); });
+    FTranslationLabels[static_cast<size_t>(row)] = label;
+}
+
+void TDictionaryBox::ShowStemEntries(const TADStem* stem)
+{
+    ZU_CHECK(stem != nullptr, "argument = nil");
+    SetEntries(&stem->EntryList());
+    SetExamples(nullptr);
+}
+
+void TDictionaryBox::ShowEntryExamples(const TADEntry* entry)
+{
+    ZU_CHECK(entry != nullptr, "argument = nil");
+    SetEntries(nullptr);
+    SetExamples(&entry->ExampleList());
+}
+
+void TDictionaryBox::ShowQueryResults(const TADQuery* query)
+{
+    ZU_CHECK(query != nullptr, "argument = nil");
+    SetEntries(&query->EntryResults());
+    SetExamples(&query->ExampleResults());
+}
+
+void TDictionaryBox::SetEntries(const TDataList<TADEntry>* entries)
+{
+    FEntries = entries;
+    Refresh();
+}
+
+void TDictionaryBox::SetExamples(const TDataList<TADEntryExample>* examples)
+{
+    FExamples = examples;
+    Refresh();
+}
+
+void TDictionaryBox::Refresh()
+{
+    UpdateRowVisibility();
+    FillRows();
+    PlaceRows();
+}
+
+void TDictionaryBox::UpdateRowVisibility()
+{
+    const int rowCount = RowCount();
+    for (int row = 0; row < FLabelCount; ++row) {
+        const bool visible = row < rowCount;
+        const auto r = static_cast<size_t>(row);
+        FArabLabels[r]->setVisible(visible);
+        FMarkLabels[r]->setVisible(visible);
+        FTranslationLabels[r]->setVisible(visible);
+    }
+}
+
+void TDictionaryBox::FillRows()
+{
+    const int rowCount = RowCount();
+    for (int row = 0; row < rowCount; ++row)
+        FillRow(row);
+}
+
+void TDictionaryBox::FillRow(int row)
+{
+    const auto r = static_cast<size_t>(row);
+    QLabel* mark = FMarkLabels[r];
+    QLabel* translation = FTranslationLabels[r];
+    const TADTranslation* item;
+    if (IsEntryRow(row)) {
+        const TADEntry* entry = EntryAt(row);
+        item = entry;
+        mark->show();
+        SetTextColor(mark, ToQColor(WordTypeColor(entry->WordType())));
+        SetUnderline(translation, entry->ExampleCount() > 0);
+    } else {
+        item = ExampleAt(RowToExampleIndex(row));
+        mark->hide();
+        SetUnderline(translation, false);
+    }
+    SetLabelText(FArabLabels[r], FontTextToQString(item->Arab().Font()));
+    SetLabelText(translation, Cp1250ToQString(item->Translation()));
+}
+
+void TDictionaryBox::PlaceRows()
+{
+    const int rowCount = RowCount();
+    for (int row = 0; row < rowCount; ++row)
+        PlaceRow(row);
+    UpdateContentSize();
+}
+
+void TDictionaryBox::PlaceRow(int row)
+{
+    const auto r = static_cast<size_t>(row);
+    const int a = static_cast<int>(FPanel->width() * 0.4);
+    const int top = row * FRowHeight + FRowHeight / 2;
+    QLabel* arab = FArabLabels[r];
+    arab->move(a - arab->width(), top);
+    FMarkLabels[r]->move(a + 10, top + 12);
+    FTranslationLabels[r]->move(a + 30, top + 12);
+}
+
+// The content reaches to the shown labels' far edges, so that scrolling reaches every row.
+void TDictionaryBox::UpdateContentSize()
+{
+    QWidget* content = FScrollBox->widget();
+    const QRect shown = content->childrenRect();
+    content->resize(std::max(0, shown.right() + 1), std::max(0, shown.bottom() + 1));
+}
+
+void TDictionaryBox::FitToPanel()
+{
+    FScrollBox->resize(FPanel->size());
+    PlaceRows();
+}
+
+void TDictionaryBox::ScrollToFirstRow()
+{
+    if (FLabelCount > 0)
+        FScrollBox->ensureWidgetVisible(FArabLabels[0]);
+}
+
+void TDictionaryBox::ScrollToLastRow()
+{
+    const int rowCount = RowCount();
+    if (rowCount > 0)
+        FScrollBox->ensureWidgetVisible(FArabLabels[static_cast<size_t>(rowCount - 1)]);
+}
+
+int TDictionaryBox::RowCount() const
+{
+    const int itemCount = EntryCount() + (FExamples != nullptr ? FExamples->Count() : 0);
+    return std::min(FLabelCount, itemCount);
+}
+
+int TDictionaryBox::EntryCount() const
+{
+    return FEntries != nullptr ? FEntries->Count() : 0;
+}
+
+bool TDictionaryBox::IsEntryRow(int row) const
+{
+    return FEntries != nullptr && row < FEntries->Count();
+}
+
+TADEntry* TDictionaryBox::EntryAt(int row) const
+{
+    if (FEntries == nullptr)
+        throw EListError(row);
+    return FEntries->Items(row);
+}
+
+TADEntryExample* TDictionaryBox::ExampleAt(int index) const
+{
+    if (FExamples == nullptr)
+        throw EListError(index);
+    return FExamples->Items(index);
+}
+
+int TDictionaryBox::RowToExampleIndex(int row) const
+{
+    ZU_CHECK(row >= EntryCount(), "Illegal index");
+    return row - EntryCount();
+}
+
+void TDictionaryBox::ItemClick(TRowLabel* label)
+{
+    if (!FOnItemClick)
+        return;
+    const int row = label->Tag();
+    if (IsEntryRow(row))
+        FOnItemClick(label, EntryAt(row));
+    else
+        FOnItemClick(label, ExampleAt(row - EntryCount()));
+}
+
+void TDictionaryBox::CheckRow(int row) const
+{
+    ZU_CHECK(row >= 0 && row < static_cast<int>(FArabLabels.size()), "Illegal index");
+}
+
+QLabel* TDictionaryBox::ArabLabel(int row) const
+{
+    CheckRow(row);
+    return FArabLabels[static_cast<size_t>(row)];
+}
+
+QLabel* TDictionaryBox::MarkLabel(int row) const
+{
+    CheckRow(row);
+    return FMarkLabels[static_cast<size_t>(row)];
+}
+
+QLabel* TDictionaryBox::TranslationLabel(int row) const
+{
+    CheckRow(row);
+    return FTranslationLabels[static_cast<size_t>(row)];
+}
