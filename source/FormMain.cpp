@@ -1,0 +1,470 @@
+#include "FormMain.h"
+
+#include "ArabAlphabet.h"
+#include "ArabDictionary.h"
+#include "ArabEdit.h"
+#include "ArabSettings.h"
+#include "ArabUtils.h"
+#include "DictionaryBox.h"
+#include "QtText.h"
+#include "ZU_ControlUtils.h"
+#include "ZU_Errors.h"
+#include "ZU_IniUtils.h"
+#include "ZU_StringUtils.h"
+#include "ZU_Utils.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// The layout's design size (client area) and the window's own fonts.
+constexpr int DesignWidth = 792;
+constexpr int DesignHeight = 566;
+constexpr int RandomSoundIntervalMs = 46000;
+const QColor CurrentStemBackground(0x80, 0x80, 0x80);
+const QColor TitleNotFound(0x80, 0x80, 0x80);
+const QColor StemNotFound(0xC0, 0xC0, 0xC0);
+
+// The design's "MS Sans Serif", which Linux lacks, with its stand-in.
+QFont SansFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+// A label of the stem list: clicked, it moves by its offset from the current stem.
+class TStemLabel : public QLabel {
+public:
+    TStemLabel(QWidget* parent, std::function<void(TStemLabel*)> onClick)
+        : QLabel(parent), FOnClick(std::move(onClick))
+    {
+        // The pointing hand over the stem labels, the arrow elsewhere.
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            FOnClick(this);
+    }
+
+private:
+    std::function<void(TStemLabel*)> FOnClick;
+};
+
+// Keeps controls at their design distance from the anchored sides of their parent.
+class TfrmMain::TAnchors {
+public:
+    enum : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
+
+    void Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors)
+    {
+        widget->setGeometry(design);
+        FItems.push_back({widget, design, parentDesign, anchors});
+    }
+
+    // Parents first, so that their children see their new size.
+    void Apply() const
+    {
+        for (const TItem& item : FItems) {
+            const QSize parent = item.Widget->parentWidget()->size();
+            const int dx = parent.width() - item.ParentDesign.width();
+            const int dy = parent.height() - item.ParentDesign.height();
+            QRect rect = item.Design;
+            if ((item.Anchors & Right) != 0) {
+                if ((item.Anchors & Left) != 0)
+                    rect.setWidth(rect.width() + dx);
+                else
+                    rect.moveLeft(rect.left() + dx);
+            }
+            if ((item.Anchors & Bottom) != 0) {
+                if ((item.Anchors & Top) != 0)
+                    rect.setHeight(rect.height() + dy);
+                else
+                    rect.moveTop(rect.top() + dy);
+            }
+            item.Widget->setGeometry(rect);
+        }
+    }
+
+private:
+    struct TItem {
+        QWidget* Widget;
+        QRect Design;
+        QSize ParentDesign;
+        unsigned Anchors;
+    };
+    std::vector<TItem> FItems;
+};
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent)
+    , FDictionary(std::make_unique<TArabDictionary>())
+    , FAnchors(std::make_unique<TAnchors>())
+{
+    CreateLayout();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The box refers to the dictionary's lists and lives in the window's panel: it goes first.
+    FDictionaryBox.reset();
+}
+
+void TfrmMain::CreateLayout()
+{
+    setFont(SansFont(16));
+    resize(DesignWidth, DesignHeight);
+    const QSize window(DesignWidth, DesignHeight);
+
+    imgPtStemEdit = new QWidget(this);
+    imgPtStemEdit->setGeometry(16, 16, 113, 49);
+    imgPtStemEdit->hide(); // a placeholder: the Arabic edit takes its bounds
+
+    pnlEntries = new QWidget(this);
+    pnlEntries->setObjectName("pnlEntries");
+    pnlEntries->setFont(SansFont(32));
+    FAnchors->Add(pnlEntries, {152, 16, 617, 529}, window, TAnchors::All);
+
+    lblStem = new QLabel(pnlEntries);
+    lblStem->setObjectName("lblStem");
+    lblStem->setAlignment(Qt::AlignCenter);
+    lblStem->setAutoFillBackground(true);
+    FAnchors->Add(lblStem, {40, 3, 513, 48}, {617, 529}, TAnchors::Left | TAnchors::Top | TAnchors::Right);
+
+    pnlEntryList = new QWidget(pnlEntries);
+    pnlEntryList->setObjectName("pnlEntryList");
+    FAnchors->Add(pnlEntryList, {24, 54, 571, 454}, {617, 529}, TAnchors::All);
+
+    pnlStemList = new QWidget(this);
+    pnlStemList->setObjectName("pnlStemList");
+    pnlStemList->setFont(SansFont(32));
+    FAnchors->Add(pnlStemList, {15, 96, 117, 375}, window, TAnchors::Left | TAnchors::Top | TAnchors::Bottom);
+
+    btnShowInfo = new QPushButton(QString::fromUtf8("Informacije"), this);
+    btnShowInfo->setObjectName("btnShowInfo");
+    btnShowInfo->setFocusPolicy(Qt::NoFocus);
+    FAnchors->Add(btnShowInfo, {15, 487, 118, 25}, window, TAnchors::Left | TAnchors::Bottom);
+    connect(btnShowInfo, &QPushButton::clicked, this, &TfrmMain::btnShowInfoClick);
+
+    btnExit = new QPushButton(QString::fromUtf8("Izlaz"), this);
+    btnExit->setObjectName("btnExit");
+    btnExit->setFocusPolicy(Qt::NoFocus);
+    FAnchors->Add(btnExit, {15, 520, 119, 25}, window, TAnchors::Left | TAnchors::Bottom);
+    connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
+
+    timSound = new QTimer(this);
+    timSound->setInterval(RandomSoundIntervalMs);
+    connect(timSound, &QTimer::timeout, this, &TfrmMain::timSoundTimer);
+    timSound->start();
+
+    // The window sees every key first.
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::FormCreate()
+{
+    setWindowTitle(QString::fromUtf8("Orvanov Arabski Rječnik v4.0 ") + "-" + QString::fromUtf8(" Traži korijen"));
+    try {
+        CreateSettings();
+        GetSettings().LoadFromIni(*GetAppIniFile());
+        CreateArabAlphabet(TIniFile(GetSettings().AlphabetIniFile()));
+        FDictionaryBox = TDictionaryBox::New(pnlEntryList, [this](QLabel* label, TADTranslation* item) {
+            EntryClicked(label, item);
+        });
+        FDictionaryBox->SetRowHeight(50);
+        FDictionaryBox->SetBackgroundClick([this] { BoxBackgroundClick(); });
+        CreateStemLabels();
+        QFont title = lblStem->font();
+        title.setFamily(QString::fromStdString(GetArabAlphabet().FontName()));
+        title.setPixelSize(37);
+        lblStem->setFont(title);
+        FArabEdit = new TArabEdit(this);
+        SetBackground(FArabEdit, StemNotFound);
+        QPalette palette = FArabEdit->palette();
+        palette.setColor(QPalette::Base, StemNotFound);
+        FArabEdit->setPalette(palette);
+        TArabEdit::PlaceOverImage(FArabEdit, imgPtStemEdit);
+        FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
+        FArabEdit->OnInvalidKey = [this](TArabEdit*) { PlayThemeSound(&TSoundTheme::Error); };
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } catch (const std::exception& error) {
+        FCreateFailed = true;
+        ShowErrorMessage(error.what());
+    }
+}
+
+void TfrmMain::CreateStemLabels()
+{
+    const int spacing = (375 - 30) / 7;
+    QFont font(QString::fromStdString(GetArabAlphabet().FontName()));
+    font.setPointSize(24);
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new TStemLabel(pnlStemList, [this](TStemLabel* clicked) { StemLabelClick(clicked); });
+        label->setGeometry(10, i * spacing + 15, 117 - 20, 40);
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setText("capt;");
+        label->setObjectName(QString("lblArab%1").arg(i, 2, 10, QChar('0')));
+        FStemLabels.push_back(label);
+    }
+    SetBackground(FStemLabels[2], CurrentStemBackground);
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TfrmMain::FormShow()
+{
+    if (FCreateFailed) {
+        // Quitting before the event loop runs would do nothing: quit once it runs.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return;
+    }
+    PlayThemeSound(&TSoundTheme::Start);
+    try {
+        FDictionary->LoadFromFile(GetSettings().DictionaryFile());
+    } catch (const std::exception& error) {
+        ShowErrorMessage(error.what());
+        return;
+    }
+    FDictionary->Sort();
+    FCurrentStem = 1; // so that GoToStem(0) always refreshes
+    GoToStem(0);
+    ResetArabEdit();
+}
+
+void TfrmMain::ResetArabEdit()
+{
+    if (FArabEdit == nullptr)
+        return;
+    FArabEdit->Clear();
+    FArabEdit->setFocus();
+}
+
+QLabel* TfrmMain::StemLabel(int index) const
+{
+    return FStemLabels.at(static_cast<size_t>(index));
+}
+
+TADStem* TfrmMain::CurrentStem() const
+{
+    return FDictionary->Stems(FCurrentStem);
+}
+
+void TfrmMain::GoToStem(int index)
+{
+    if (index == FCurrentStem || FDictionaryBox == nullptr)
+        return;
+    const int count = FDictionary->StemCount();
+    FCurrentStem = std::max(0, std::min(index, count - 1));
+    FillStemLabels();
+    if (count == 0) {
+        // An empty dictionary: empty labels and an empty list.
+        FDictionaryBox->SetEntries(nullptr);
+        FDictionaryBox->SetExamples(nullptr);
+        lblStem->clear();
+        return;
+    }
+    ShowStem(CurrentStem());
+}
+
+void TfrmMain::FillStemLabels()
+{
+    for (int i = 0; i < 7; ++i) {
+        const int k = FCurrentStem + i - 2;
+        FStemLabels[static_cast<size_t>(i)]->setText(
+            k >= 0 && k < FDictionary->StemCount() ? FontTextToQString(FDictionary->Stems(k)->Arab().Font())
+                                                   : QString());
+    }
+}
+
+void TfrmMain::ShowStem(TADStem* stem)
+{
+    ZU_CHECK(stem != nullptr, "argument = nil");
+    FView = mvStem;
+    FShownEntry = nullptr;
+    FDictionaryBox->ShowStemEntries(stem);
+    lblStem->setText(FontTextToQString(stem->Arab().Font()));
+    SetBackground(lblStem, palette().color(QPalette::Window));
+}
+
+void TfrmMain::ShowEntry(TADEntry* entry)
+{
+    ZU_CHECK(entry != nullptr, "argument = nil");
+    FView = mvEntry;
+    FShownEntry = entry;
+    FDictionaryBox->ShowEntryExamples(entry);
+    const std::string title = std::string(entry->Arab().Id()) + LettersToId({alSpace, alDash, alSpace}) +
+                              std::string(entry->Stem()->Arab().Id());
+    lblStem->setText(FontTextToQString(GetArabAlphabet().IdToFont(title)));
+}
+
+void TfrmMain::EntryClicked(QLabel*, TADTranslation* item)
+{
+    if (FView == mvStem) {
+        auto* entry = dynamic_cast<TADEntry*>(item);
+        if (entry != nullptr && entry->ExampleCount() > 0)
+            ShowEntry(entry);
+    } else {
+        ShowStem(CurrentStem());
+    }
+}
+
+void TfrmMain::BoxBackgroundClick()
+{
+    if (FView == mvEntry)
+        ShowStem(CurrentStem());
+}
+
+void TfrmMain::SetTitleColors(const QColor& title, const QColor& currentStem)
+{
+    SetTextColor(lblStem, title);
+    SetTextColor(FStemLabels[2], currentStem);
+}
+
+void TfrmMain::ArabEditChanged()
+{
+    const std::string& typed = FArabEdit->IdText();
+    if (FArabEdit->text().isEmpty() || typed.empty())
+        return;
+    for (int k = 0; k < FDictionary->StemCount(); ++k) {
+        const std::string_view stem = FDictionary->Stems(k)->Arab().Id();
+        if (!stem.starts_with(typed))
+            continue;
+        GoToStem(k);
+        if (stem == typed) {
+            PlayThemeSound(&TSoundTheme::SearchOk);
+            SetTitleColors(Qt::black, Qt::black);
+        }
+        return;
+    }
+    PlayThemeSound(&TSoundTheme::SearchBad);
+    SetTitleColors(TitleNotFound, StemNotFound);
+}
+
+void TfrmMain::StemLabelClick(TStemLabel* label)
+{
+    const int offset = std::stoi(LastChars(label->objectName().toStdString(), 2));
+    GoToStem(FCurrentStem + offset - 2);
+    PlayThemeSound(&TSoundTheme::Click);
+}
+
+void TfrmMain::PlayThemeSound(const std::string& (TSoundTheme::*soundOf)() const, bool wait)
+{
+    PlaySoundFile((GetSettings().CurrentSoundTheme().*soundOf)(), wait);
+}
+
+void TfrmMain::timSoundTimer()
+{
+    if (FCreateFailed)
+        return;
+    PlaySoundFile(GetSettings().CurrentSoundTheme().RandomFile(RandomInt(0, 4)), false);
+}
+
+void TfrmMain::btnShowInfoClick()
+{
+    // The info window comes with its own work.
+}
+
+void TfrmMain::btnExitClick()
+{
+    ExitProgram();
+}
+
+void TfrmMain::ExitProgram()
+{
+    PlayThemeSound(&TSoundTheme::Exit, true);
+    GetSettings().SetLastEntryCount(FDictionary->TotalEntryCount());
+    GetSettings().SaveToIni(*GetAppIniFile());
+    QCoreApplication::quit();
+}
+
+bool TfrmMain::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_PageUp:
+        FDictionaryBox->ScrollToFirstRow();
+        return false;
+    case Qt::Key_PageDown:
+        FDictionaryBox->ScrollToLastRow();
+        return false;
+    case Qt::Key_Up:
+        // On the first stem the index differs all the same, so the stem view is shown again.
+        GoToStem(FCurrentStem - 1);
+        return true;
+    case Qt::Key_Down:
+        GoToStem(FCurrentStem + 1);
+        return true;
+    case Qt::Key_F2:
+        GetSettings().NextSoundTheme();
+        PlayThemeSound(&TSoundTheme::Start);
+        return false;
+    case Qt::Key_F4:
+        ResetArabEdit();
+        return false;
+    default:
+        // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
+        return false;
+    }
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !FCreateFailed && FDictionaryBox != nullptr) {
+        // Once per key: for the widget it is first delivered to (the focused one, or this window).
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
+        if (watched == target && target->window() == this)
+            return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    FAnchors->Apply();
+    for (TStemLabel* label : FStemLabels)
+        label->setVisible(label->y() < pnlStemList->height() - 30);
+    if (FDictionaryBox != nullptr)
+        FDictionaryBox->FitToPanel();
+}

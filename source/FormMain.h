@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class TADEntry;
+class TADStem;
+class TADTranslation;
+class TArabDictionary;
+class TArabEdit;
+class TDictionaryBox;
+class TSoundTheme;
+class TStemLabel;
+
+enum TMainView { mvStem, mvEntry };
+
+// The program's one permanent window: find a root by typing it in Arabic or by stepping through the
+// roots, see its words and a word's examples, hear the theme's sounds, and leave through "Izlaz".
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // What the window shows, for its owner and tests.
+    TArabDictionary& Dictionary() const { return *FDictionary; }
+    int CurrentStemIndex() const { return FCurrentStem; }
+    TMainView View() const { return FView; }
+    bool CreateFailed() const { return FCreateFailed; }
+    TArabEdit* ArabEdit() const { return FArabEdit; }
+    TDictionaryBox* DictionaryBox() const { return FDictionaryBox.get(); }
+    QLabel* StemTitle() const { return lblStem; }
+    QLabel* StemLabel(int index) const;
+    QTimer* SoundTimer() const { return timSound; }
+
+    // Leaves in the orderly way: the whole "Exit" sound, the three settings written, the end.
+    void ExitProgram();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateLayout();
+    void FormCreate();
+    void FormShow();
+    // Handles a key before the focused control; false when the key is to go on to it.
+    bool FormKeyDown(int key);
+    void FormResize();
+    void CreateStemLabels();
+    void ResetArabEdit();
+
+    TADStem* CurrentStem() const;
+    void GoToStem(int index);
+    void FillStemLabels();
+    void ShowStem(TADStem* stem);
+    void ShowEntry(TADEntry* entry);
+    void EntryClicked(QLabel* label, TADTranslation* item);
+    void BoxBackgroundClick();
+    void ArabEditChanged();
+    void StemLabelClick(TStemLabel* label);
+    void timSoundTimer();
+    void btnShowInfoClick();
+    void btnExitClick();
+    // Plays one event of the current theme (every sound request fetches the theme first).
+    void PlayThemeSound(const std::string& (TSoundTheme::*soundOf)() const, bool wait = false);
+    void SetTitleColors(const QColor& title, const QColor& currentStem);
+
+    TADEntry* FShownEntry = nullptr;
+    TMainView FView = mvStem;
+    std::unique_ptr<TArabDictionary> FDictionary;
+    std::vector<TStemLabel*> FStemLabels;
+    int FCurrentStem = 0;
+    TArabEdit* FArabEdit = nullptr;
+    std::unique_ptr<TDictionaryBox> FDictionaryBox;
+    bool FCreateFailed = false;
+    bool FShown = false;
+
+    QWidget* imgPtStemEdit = nullptr;
+    QWidget* pnlEntries = nullptr;
+    QLabel* lblStem = nullptr;
+    QWidget* pnlEntryList = nullptr;
+    QWidget* pnlStemList = nullptr;
+    QPushButton* btnShowInfo = nullptr;
+    QPushButton* btnExit = nullptr;
+    QTimer* timSound = nullptr;
+
+    class TAnchors;
+    std::unique_ptr<TAnchors> FAnchors;
+};
