@@ -15,7 +15,7 @@ deps:
 	@bash tools/install-deps.sh
 
 run: all
-	@echo "The main window is not built yet; 'make run' will start Arab once it is."
+	$(BUILD)/app/Arab
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
