@@ -42,7 +42,9 @@ void LoadAlphabet()
         CreateArabAlphabet(TIniFile(ARAB_DATA_DIR "/alphabet.ini"), ARAB_DATA_DIR "/ArabFont.ini");
 }
 
-void BM_IdToFont(benchmark::State& state)
+// Runs one conversion over the words, appending into a reused buffer as the windows do.
+template <class TConvert>
+void RunConversion(benchmark::State& state, TConvert convert)
 {
     LoadAlphabet();
     const std::vector<std::string> words = RealisticWords();
@@ -53,7 +55,7 @@ void BM_IdToFont(benchmark::State& state)
     for (auto _ : state) {
         for (const auto& word : words) {
             out.clear();
-            GetArabAlphabet().AppendFont(word, out);
+            convert(word, out);
             benchmark::DoNotOptimize(out.data());
         }
     }
@@ -61,23 +63,14 @@ void BM_IdToFont(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 
+void BM_IdToFont(benchmark::State& state)
+{
+    RunConversion(state, [](const std::string& word, std::string& out) { GetArabAlphabet().AppendFont(word, out); });
+}
+
 void BM_IdToSortKey(benchmark::State& state)
 {
-    LoadAlphabet();
-    const std::vector<std::string> words = RealisticWords();
-    size_t bytes = 0;
-    for (const auto& word : words)
-        bytes += word.size();
-    std::string out;
-    for (auto _ : state) {
-        for (const auto& word : words) {
-            out.clear();
-            GetArabAlphabet().AppendSortKey(word, out);
-            benchmark::DoNotOptimize(out.data());
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * words.size()));
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    RunConversion(state, [](const std::string& word, std::string& out) { GetArabAlphabet().AppendSortKey(word, out); });
 }
 
 } // namespace

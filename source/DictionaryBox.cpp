@@ -28,11 +28,10 @@ private:
     THandler FHandler;
 };
 
-// The small texts of a row. Linux has no MS Sans Serif; the list names its stand-in.
+// The small texts of a row.
 QFont SansFont(int pointSize)
 {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    QFont font = ::SansFont();
     font.setPointSize(pointSize);
     return font;
 }

@@ -32,11 +32,10 @@ const QColor CurrentStemBackground(0x80, 0x80, 0x80);
 const QColor TitleNotFound(0x80, 0x80, 0x80);
 const QColor StemNotFound(0xC0, 0xC0, 0xC0);
 
-// The design's "MS Sans Serif", which Linux lacks, with its stand-in.
-QFont SansFont(int pixelSize)
+// The design gives the window's fonts by their character height in pixels.
+QFont SansFontOfHeight(int pixelSize)
 {
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    QFont font = SansFont();
     font.setPixelSize(pixelSize);
     return font;
 }
@@ -141,7 +140,7 @@ TfrmMain::~TfrmMain()
 
 void TfrmMain::CreateLayout()
 {
-    setFont(SansFont(16));
+    setFont(SansFontOfHeight(16));
     resize(DesignWidth, DesignHeight);
     const QSize window(DesignWidth, DesignHeight);
 
@@ -151,7 +150,7 @@ void TfrmMain::CreateLayout()
 
     pnlEntries = new QWidget(this);
     pnlEntries->setObjectName("pnlEntries");
-    pnlEntries->setFont(SansFont(32));
+    pnlEntries->setFont(SansFontOfHeight(32));
     FAnchors->Add(pnlEntries, {152, 16, 617, 529}, window, TAnchors::All);
 
     lblStem = new QLabel(pnlEntries);
@@ -166,7 +165,7 @@ void TfrmMain::CreateLayout()
 
     pnlStemList = new QWidget(this);
     pnlStemList->setObjectName("pnlStemList");
-    pnlStemList->setFont(SansFont(32));
+    pnlStemList->setFont(SansFontOfHeight(32));
     FAnchors->Add(pnlStemList, {15, 96, 117, 375}, window, TAnchors::Left | TAnchors::Top | TAnchors::Bottom);
 
     btnShowInfo = new QPushButton(QString::fromUtf8("Informacije"), this);

@@ -29,3 +29,10 @@ QColor ToQColor(TRgb rgb)
 {
     return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
+
+QFont SansFont()
+{
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    return font;
+}

@@ -3,6 +3,7 @@
 #include "ArabUtils.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <string>
@@ -16,3 +17,6 @@ QString FontTextToQString(std::string_view font);
 QString Cp1250ToQString(std::string_view text);
 std::string QStringToCp1250(const QString& text);
 QColor ToQColor(TRgb rgb);
+
+// The windows' "MS Sans Serif", which Linux lacks, with its stand-in; the caller sets the size.
+QFont SansFont();
