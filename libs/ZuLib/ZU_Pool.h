@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
+#include <sys/mman.h>
 
 // A free-list pool for many small objects of one size: a large dictionary creates and frees
 // millions of entries and examples, which the general allocator makes slow. Single-threaded.
@@ -42,7 +44,13 @@ private:
         TNode* Next;
         unsigned char Storage[ObjectSize];
     };
-    static constexpr size_t SlabObjects = 16384;
+    // Slabs of 2 MB on 2 MB boundaries, which the kernel can back with huge pages: a large
+    // dictionary then takes a few hundred page faults instead of a hundred thousand.
+    static constexpr size_t SlabBytes = size_t(1) << 21;
+    static constexpr size_t SlabObjects = SlabBytes / sizeof(TNode);
+    struct TSlabFree {
+        void operator()(void* slab) const { std::free(slab); }
+    };
 
     static TObjectPool& Instance()
     {
@@ -52,15 +60,19 @@ private:
 
     void Grow()
     {
-        FSlabs.push_back(std::unique_ptr<TNode[]>(new TNode[SlabObjects]));
-        TNode* slab = FSlabs.back().get();
+        void* memory = std::aligned_alloc(SlabBytes, SlabBytes);
+        if (memory == nullptr)
+            throw std::bad_alloc();
+        ::madvise(memory, SlabBytes, MADV_HUGEPAGE);
+        FSlabs.emplace_back(memory);
+        auto* slab = static_cast<TNode*>(memory);
         for (size_t i = SlabObjects; i-- > 0;) {
             slab[i].Next = FFree;
             FFree = &slab[i];
         }
     }
 
-    std::vector<std::unique_ptr<TNode[]>> FSlabs;
+    std::vector<std::unique_ptr<void, TSlabFree>> FSlabs;
     TNode* FFree = nullptr;
 };
 
