@@ -4,6 +4,7 @@
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabUnicode.h"
+#include "ArabVerbConjugator.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
@@ -15,7 +16,9 @@
 #include <exception>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -169,6 +172,104 @@ int RunSearch(const TArguments& arguments)
     return 0;
 }
 
+// An integer option from low to high, or none when the option is not given.
+std::optional<int> IntegerOption(const TArguments& arguments, const std::string& name, int low, int high)
+{
+    const auto found = arguments.Options.find(name);
+    if (found == arguments.Options.end())
+        return std::nullopt;
+    const std::optional<int> value = TryDecimalToInt(found->second);
+    if (!value || *value < low || *value > high)
+        throw TUsageError("--" + name + " takes a number from " + std::to_string(low) + " to " +
+                          std::to_string(high) + ", not \"" + found->second + "\"");
+    return value;
+}
+
+// The rule file given with --rules, or "ConjugationIniFile" of the settings; made absolute.
+std::string RulesFile(const TArguments& arguments)
+{
+    const auto found = arguments.Options.find("rules");
+    if (found != arguments.Options.end())
+        return ExpandFileName(found->second);
+    return ExpandFileName(TIniFile(SettingsFile(arguments)).ReadString("general", "ConjugationIniFile", ""));
+}
+
+// Every form the conjugator window can show for one verb of one case. As in the window, the persons
+// come through the conjugator (which looks the case up by its id) and the derivatives from the case.
+std::string ConjugationBlock(const TArabVerbConjugator& conjugator, const TConjugationCase& conjugationCase,
+                             const std::string& verb)
+{
+    static const char* const modeNames[VerbModeCount] = {"present", "perfect", "subjunctive", "jussive",
+                                                         "imperative"};
+    static const char* const voiceNames[VerbVoiceCount] = {"active", "passive"};
+    static const char* const personNames[VerbPersonCount] = {"I",  "youM",  "youF",  "he",    "she",
+                                                             "we", "youMP", "youFP", "theyM", "theyF"};
+    std::string out = "form " + std::to_string(conjugationCase.VerbFormNr()) + " verb " + verb + " case " +
+                      std::to_string(conjugationCase.Id()) + "\n";
+    const auto line = [&out](const std::string& name, const std::string& id) {
+        out.append(name).append("\t").append(id).append("\t").append(IdToUnicode(id)).append("\n");
+    };
+    for (int mode = 0; mode < VerbModeCount; ++mode) {
+        for (int voice = 0; voice < VerbVoiceCount; ++voice) {
+            if (mode == vmImperative && voice == vvPassive)
+                continue;
+            for (int person = 0; person < VerbPersonCount; ++person) {
+                const bool you =
+                    person == vpYouM || person == vpYouF || person == vpYouMP || person == vpYouFP;
+                if (mode == vmImperative && !you)
+                    continue;
+                line(std::string(modeNames[mode]) + " " + voiceNames[voice] + " " + personNames[person],
+                     conjugator.Conjugate(conjugationCase.Id(), verb, static_cast<TVerbMode>(mode),
+                                          static_cast<TVerbPerson>(person), static_cast<TVerbVoice>(voice)));
+            }
+        }
+    }
+    line("ptcA - -", conjugationCase.ActiveParticiple(verb));
+    line("ptcP - -", conjugationCase.PassiveParticiple(verb));
+    line("noun - -", conjugationCase.VerbalNoun(verb));
+    return out;
+}
+
+int RunConjugate(const TArguments& arguments)
+{
+    const std::optional<int> form = IntegerOption(arguments, "form", 1, 10);
+    const std::optional<int> caseId =
+        IntegerOption(arguments, "case", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    std::optional<std::string> verb;
+    if (const auto found = arguments.Options.find("verb"); found != arguments.Options.end()) {
+        const std::string& text = found->second;
+        const bool unicode = std::any_of(text.begin(), text.end(),
+                                         [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+        verb = unicode ? UnicodeToId(text) : text;
+    }
+    LoadAlphabet(arguments);
+    const std::string rulesFile = RulesFile(arguments);
+    ZU_CHECK(FileExists(rulesFile), "ConjugationIniFile not found: " + rulesFile);
+    TArabVerbConjugator conjugator;
+    conjugator.LoadFromIni(TIniFile(rulesFile));
+    const TConjugationCase* chosen = caseId ? conjugator.FindCase(*caseId) : nullptr;
+    if (caseId && chosen == nullptr)
+        throw std::runtime_error("No conjugation case has the Id " + std::to_string(*caseId) + " in " +
+                                 rulesFile);
+    for (int index = 0; index < conjugator.CaseCount(); ++index) {
+        const TConjugationCase& conjugationCase = conjugator.Cases(index);
+        if (caseId ? &conjugationCase != chosen : conjugationCase.VerbTypeId() != 1)
+            continue;
+        if (form && conjugationCase.VerbFormNr() != *form)
+            continue;
+        if (!verb && conjugationCase.VerbCount() == 0)
+            continue;
+        const std::string caseVerb = verb ? *verb : conjugationCase.Verbs(0);
+        try {
+            std::cout << ConjugationBlock(conjugator, conjugationCase, caseVerb) << std::flush;
+        } catch (const std::exception& error) {
+            throw std::runtime_error("case " + std::to_string(conjugationCase.Id()) + " verb " + caseVerb +
+                                     ": " + error.what());
+        }
+    }
+    return 0;
+}
+
 const std::vector<TCommand>& Commands()
 {
     static const std::vector<TCommand> commands = {
@@ -180,6 +281,10 @@ const std::vector<TCommand>& Commands()
         {"search", "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result",
          2, {"translation", "arabic", "examples"}, {"types"}, RunSearch},
+        {"conjugate", "conjugate [--rules FILE] [--form N] [--case ID] [--verb ID_TEXT]",
+         "conjugates the first sample verb (or --verb) of each case of verb type 1 (or of case ID);\n"
+         "      prints MODE VOICE PERSON, id text and Unicode per form",
+         0, {}, {"rules", "form", "case", "verb"}, RunConjugate},
     };
     return commands;
 }

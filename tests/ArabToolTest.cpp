@@ -2,8 +2,10 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <sstream>
 
 namespace {
 
@@ -89,4 +91,88 @@ TEST_F(ArabToolTest, HelpAndFailures)
     EXPECT_EQ(Run({"--settings", FSettings, "translate", "b"}).Status, 2);
     EXPECT_EQ(Run({"--settings", FSettings, "font"}).Status, 2);
     EXPECT_EQ(Run({"--settings", FSettings, "--bogus", "font", "b"}).Status, 2);
+}
+
+TEST_F(ArabToolTest, Conjugate)
+{
+    const std::string rules =
+        FFolder.Write("rules.ini", "[general]\nStatusText=x\n"
+                                   "[Case1]\nId=11\nVerbTypeId=1\nVerbFormNr=1\nVowel=u\n"
+                                   "dbpa=-1-P-2-P-3-\ndbia=-1-S-2-R-3-\nverbs=vcb,tcf\n"
+                                   "[Case2]\nId=12\nVerbTypeId=2\nVerbFormNr=1\n"
+                                   "dbpa=-1-P-2-\ndbia=-1-R-2-\nverbs=xh\n"
+                                   "[Case3]\nId=13\nVerbTypeId=1\nVerbFormNr=2\n"
+                                   "dbpa=-1-P-2-WP-3-\ndbia=-1-P-2-WQ-3-\n"
+                                   "[Case4]\nId=14\nVerbTypeId=1\nVerbFormNr=2\n"
+                                   "dbpa=-1-P-2-WP-3-\ndbia=-1-P-2-WQ-3-\n"
+                                   "dbpp=-1-R-2-WQ-3-\ndbip=-1-P-2-WP-3-\nverbs=ojb\n");
+    std::string settingsText = FFolder.Read("Arab.ini");
+    settingsText.insert(settingsText.find('\n') + 1, "ConjugationIniFile=" + rules + "\n");
+    const std::string settings = FFolder.Write("conj.ini", settingsText);
+
+    // Cases of verb type 1 with a sample verb, in file order.
+    const TRun all = Run({"--settings", settings, "conjugate"});
+    EXPECT_EQ(all.Status, 0) << all.Err;
+    EXPECT_EQ(std::count(all.Out.begin(), all.Out.end(), '\n'), 2 * 88);
+    EXPECT_TRUE(all.Out.starts_with("form 1 verb vcb case 11\npresent active I\tEPvScRbR\t"
+                                    "\u0623\u064E\u0643\u0652\u062A\u064F\u0628\u064F\n"))
+        << all.Out;
+    for (const std::string line : {"subjunctive active theyM\tBPvScRbRza\t"
+                                   "\u064A\u064E\u0643\u0652\u062A\u064F\u0628\u064F\u0648\u0627\n",
+                                   "present passive he\t\t\n", "perfect passive youFP\t\t\n",
+                                   "imperative active youFP\taRvScRbSyP\t"
+                                   "\u0627\u064F\u0643\u0652\u062A\u064F\u0628\u0652\u0646\u064E\n",
+                                   "ptcA - -\txRvScRb\t\u0645\u064F\u0643\u0652\u062A\u064F\u0628\n"
+                                   "ptcP - -\txRvPcPb\t\u0645\u064F\u0643\u064E\u062A\u064E\u0628\n"
+                                   "noun - -\tvPcPb\t\u0643\u064E\u062A\u064E\u0628\n"
+                                   "form 2 verb ojb case 14\n",
+                                   "perfect passive he\toRjWQbP\t"})
+        EXPECT_NE(all.Out.find(line), std::string::npos) << line;
+    EXPECT_EQ(all.Out.find("imperative active he"), std::string::npos);
+    EXPECT_EQ(all.Out.find("imperative passive"), std::string::npos);
+    EXPECT_EQ(all.Out.find("case 12"), std::string::npos);
+    EXPECT_EQ(all.Out.find("case 13"), std::string::npos);
+
+    const auto headers = [](const std::string& out) {
+        std::istringstream lines(out);
+        std::string found;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("form "))
+                found += line + ";";
+        return found;
+    };
+    const std::vector<std::pair<std::vector<std::string>, std::string>> selections = {
+        {{"--form", "2"}, "form 2 verb ojb case 14;"},
+        {{"--case", "12"}, "form 1 verb xh case 12;"},
+        {{"--case", "13", "--verb", "vcb"}, "form 2 verb vcb case 13;"},
+        {{"--verb", "tcf"}, "form 1 verb tcf case 11;form 2 verb tcf case 13;form 2 verb tcf case 14;"},
+        {{"--form", "3"}, ""},
+    };
+    for (const auto& [options, expected] : selections) {
+        std::vector<std::string> arguments = {"--settings", FSettings, "conjugate", "--rules", rules};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        const TRun run = Run(arguments);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(headers(run.Out), expected) << options.front();
+    }
+
+    const TRun missing = Run({"--settings", FSettings, "conjugate"});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_TRUE(missing.Err.starts_with("ConjugationIniFile not found: ")) << missing.Err;
+
+    const std::string broken = FFolder.Write("broken.ini", "[Case1]\nId=1\nIrrCount=1\n");
+    const TRun loadError = Run({"--settings", FSettings, "conjugate", "--rules", broken});
+    EXPECT_EQ(loadError.Status, 1);
+    EXPECT_TRUE(loadError.Err.starts_with("Irrform item must have four items! (ArabVerbConjugator, line "))
+        << loadError.Err;
+
+    const TRun shortVerb = Run({"--settings", settings, "conjugate", "--case", "11", "--verb", "vc"});
+    EXPECT_EQ(shortVerb.Status, 1);
+    EXPECT_EQ(shortVerb.Err,
+              "case 11 verb vc: The pattern \"-1-S-2-R-3-\" needs radical 3, which the verb \"vc\" "
+              "does not have\n");
+
+    EXPECT_EQ(Run({"--settings", settings, "conjugate", "--case", "99"}).Status, 1);
+    EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "11"}).Status, 2);
+    EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "x"}).Status, 2);
 }

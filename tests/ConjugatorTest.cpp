@@ -1,0 +1,407 @@
+#include "TestSupport.h"
+
+#include "ArabAlphabet.h"
+#include "ArabVerbConjugator.h"
+#include "ZU_Errors.h"
+#include "ZU_IniUtils.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const std::string DataDir = ARAB_DATA_DIR;
+
+TVerbPersonSet Persons(std::initializer_list<TVerbPerson> persons)
+{
+    TVerbPersonSet set;
+    for (const TVerbPerson person : persons)
+        set.Include(person);
+    return set;
+}
+
+// The rule file of a test, written to a temporary folder; the alphabet supplies the id characters.
+class ConjugatorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        CreateArabAlphabet(TIniFile(DataDir + "/alphabet.ini"), DataDir + "/ArabFont.ini");
+    }
+
+    TArabVerbConjugator& Load(const std::string& text)
+    {
+        FConjugator = std::make_unique<TArabVerbConjugator>();
+        FConjugator->LoadFromIni(TIniFile(FFolder.Write("rules.ini", text)));
+        return *FConjugator;
+    }
+
+    // A file with one case of form formNr holding the keys.
+    const TConjugationCase& Case(int formNr, const std::string& keys)
+    {
+        Load("[Case1]\nId=1\nVerbTypeId=1\nVerbFormNr=" + std::to_string(formNr) + "\n" + keys);
+        EXPECT_EQ(FConjugator->CaseCount(), 1);
+        return FConjugator->Cases(0);
+    }
+
+    TTempFolder FFolder;
+    std::unique_ptr<TArabVerbConjugator> FConjugator;
+};
+
+// Form I of k-t-b (kataba, yaktubu) with both voices.
+const std::string SoundFormI =
+    "Vowel=u\ndbpa=-1-P-2-P-3-\ndbia=-1-S-2-R-3-\ndbpp=-1-R-2-Q-3-\ndbip=-1-S-2-P-3-\n";
+
+// Form I of m-d-d (madda, yamuddu): the alternative bases undo the doubling before consonant endings.
+const std::string DoubledFormI =
+    "dlr=1\nVowel=u\ndbpa=-1-P-2-\nabpa=-1-P-2-P-2-\ndbia=-1-R-2-\nabia=-1-S-2-R-2-\n"
+    "PerfUseAlt=0,1,2,5,6,7,9\n";
+
+} // namespace
+
+TEST_F(ConjugatorTest, LoadsEveryKeyAndFindsCaseSectionsInFileOrder)
+{
+    const TArabVerbConjugator& conjugator =
+        Load("[general]\nStatusText=Pravila\ntypecount=2\n"
+             "[VerbType0]\nId=1\nDescription=sound\n"
+             "[VerbType1]\nId=7\nDescription=doubled\n"
+             "[cas]\nId=90\n"
+             "[Case1]\nId=1\nVerbTypeId=7\nVerbFormNr=2\nDescription=form II\n"
+             "dlr=1\ndbia=A1\ndbpa=A2\ndbip=A3\ndbpp=A4\n"
+             "abia=A5\nabpa=A6\nabip=A7\nabpp=A8\n"
+             "PtcA=P1\nPtcP=P2\nnoun=N1\nVowel=u\n"
+             "verbs=vcb,,tcf, ojb,\nImpfUseAlt=3,5,\nPerfUseAlt=9\n"
+             "IrrCount=2\n0IrrForm=1,3,0,-1-Pz\n1IrrForm=4,7,0,x\n"
+             "[VerbType2]\nId=3\n"
+             "[CASE two]\nId=2\n"
+             "[xcase]\nId=91\n"
+             "[caseless]\nId=3\n"
+             "[case]\nId=4\n");
+    EXPECT_EQ(conjugator.StatusText(), "Pravila");
+    ASSERT_EQ(conjugator.VerbTypeCount(), 2);
+    EXPECT_EQ(conjugator.VerbTypes(0).FId, 1);
+    EXPECT_EQ(conjugator.VerbTypes(1).FDescription, "doubled");
+
+    ASSERT_EQ(conjugator.CaseCount(), 4);
+    EXPECT_EQ(conjugator.Cases(1).Id(), 2);
+    EXPECT_EQ(conjugator.Cases(2).Id(), 3);
+    EXPECT_EQ(conjugator.Cases(3).Id(), 4);
+
+    const TConjugationCase& full = conjugator.Cases(0);
+    EXPECT_EQ(full.Id(), 1);
+    EXPECT_EQ(full.VerbTypeId(), 7);
+    EXPECT_EQ(full.VerbFormNr(), 2);
+    EXPECT_EQ(full.FormIndex(), 1);
+    EXPECT_EQ(full.Description(), "form II");
+    EXPECT_TRUE(full.Doubled());
+    const std::vector<std::pair<std::pair<TBaseKind, TVerbVoice>, std::string>> bases = {
+        {{bkDefaultImperfect, vvActive}, "A1"},  {{bkDefaultPerfect, vvActive}, "A2"},
+        {{bkDefaultImperfect, vvPassive}, "A3"}, {{bkDefaultPerfect, vvPassive}, "A4"},
+        {{bkAltImperfect, vvActive}, "A5"},      {{bkAltPerfect, vvActive}, "A6"},
+        {{bkAltImperfect, vvPassive}, "A7"},     {{bkAltPerfect, vvPassive}, "A8"},
+    };
+    for (const auto& [kind, pattern] : bases)
+        EXPECT_EQ(full.Bases(kind.first, kind.second), pattern);
+    EXPECT_EQ(full.ActiveParticiplePattern(), "P1");
+    EXPECT_EQ(full.PassiveParticiplePattern(), "P2");
+    EXPECT_EQ(full.VerbalNounPattern(), "N1");
+    EXPECT_EQ(full.Vowel(), avU);
+
+    // Empty items are kept, blanks inside the value too.
+    const std::vector<std::string> verbs = {"vcb", "", "tcf", " ojb", ""};
+    ASSERT_EQ(full.VerbCount(), 5);
+    for (int index = 0; index < full.VerbCount(); ++index)
+        EXPECT_EQ(full.Verbs(index), verbs[static_cast<size_t>(index)]);
+    EXPECT_THROW_MSG(full.Verbs(5), EListError, "List index out of bounds (5)");
+
+    // The empty item after the trailing separator is person 0.
+    EXPECT_EQ(full.ImpfUseAlt(), Persons({vpI, vpHe, vpWe}));
+    EXPECT_EQ(full.PerfUseAlt(), Persons({vpTheyF}));
+
+    ASSERT_EQ(full.IrregularityCount(), 2);
+    EXPECT_EQ(full.Irregularities(0).FMode, vmPerfect);
+    EXPECT_EQ(full.Irregularities(0).FPerson, vpHe);
+    EXPECT_EQ(full.Irregularities(0).FVoice, vvActive);
+    EXPECT_EQ(full.Irregularities(0).FPattern, "-1-Pz");
+    EXPECT_EQ(full.Irregularities(1).FMode, vmImperative);
+    EXPECT_EQ(full.Irregularities(1).FPerson, vpYouFP);
+    EXPECT_EQ(full.Irregularities(1).FPattern, "x");
+
+    const TConjugationCase& empty = conjugator.Cases(1);
+    EXPECT_EQ(empty.VerbTypeId(), 0);
+    EXPECT_EQ(empty.FormIndex(), -1);
+    EXPECT_FALSE(empty.Doubled());
+    EXPECT_TRUE(empty.Bases(bkDefaultImperfect, vvActive).empty());
+    EXPECT_TRUE(empty.ActiveParticiplePattern().empty());
+    EXPECT_EQ(empty.Vowel(), avA);
+    EXPECT_EQ(empty.VerbCount(), 0);
+    EXPECT_TRUE(empty.ImpfUseAlt().Empty());
+    EXPECT_TRUE(empty.PerfUseAlt().Empty());
+    EXPECT_EQ(empty.IrregularityCount(), 0);
+}
+
+TEST_F(ConjugatorTest, VowelAndPersonListValues)
+{
+    const std::vector<std::pair<std::string, TArabVowelEnum>> vowels = {
+        {"Vowel=u\n", avU}, {"Vowel=i\n", avI}, {"Vowel=a\n", avA}, {"Vowel=ux\n", avU},
+        {"Vowel=o\n", avA}, {"Vowel=U\n", avA}, {"Vowel=\n", avA},  {"", avA},
+    };
+    for (const auto& [key, vowel] : vowels)
+        EXPECT_EQ(Case(1, key).Vowel(), vowel) << key;
+
+    const std::vector<std::pair<std::string, TVerbPersonSet>> persons = {
+        {"", Persons({})},
+        {"ImpfUseAlt=\n", Persons({})},
+        {"ImpfUseAlt=7,9\n", Persons({vpYouFP, vpTheyF})},
+        {"ImpfUseAlt=8,\n", Persons({vpI, vpTheyM})},
+        {"ImpfUseAlt=x,,2\n", Persons({vpI, vpYouF})},
+        {"ImpfUseAlt=6,6\n", Persons({vpYouMP})},
+    };
+    for (const auto& [key, set] : persons)
+        EXPECT_EQ(Case(1, key).ImpfUseAlt(), set) << key;
+}
+
+TEST_F(ConjugatorTest, VerbTypesFollowTheirCount)
+{
+    const TArabVerbConjugator& none = Load("[general]\ntypecount=0\n[VerbType0]\nId=5\n[Case1]\nId=1\n");
+    EXPECT_EQ(none.VerbTypeCount(), 0);
+    EXPECT_EQ(none.CaseCount(), 1);
+
+    // A missing verb-type section gives a verb type of defaults.
+    const TArabVerbConjugator& missing = Load("[general]\ntypecount=2\n[VerbType0]\nId=5\n[Case1]\nId=1\n");
+    ASSERT_EQ(missing.VerbTypeCount(), 2);
+    EXPECT_EQ(missing.VerbTypes(1).FId, 0);
+    EXPECT_TRUE(missing.VerbTypes(1).FDescription.empty());
+
+    TArabVerbConjugator absent;
+    absent.LoadFromIni(TIniFile(FFolder.File("no-such-file.ini")));
+    EXPECT_EQ(absent.CaseCount(), 0);
+    EXPECT_EQ(absent.VerbTypeCount(), 0);
+    EXPECT_TRUE(absent.StatusText().empty());
+}
+
+TEST_F(ConjugatorTest, ALoadErrorKeepsTheCasesBeforeIt)
+{
+    enum TKind { Check, Conversion, Range };
+    struct TRow {
+        std::string Keys;
+        TKind Kind;
+        std::string Message;
+    };
+    const std::vector<TRow> rows = {
+        {"IrrCount=2\n0IrrForm=1,3,0,x\n", Check, "Irrform item must have four items!"},
+        {"IrrCount=1\n0IrrForm=1,3,0\n", Check, "Irrform item must have four items!"},
+        {"IrrCount=1\n0IrrForm=1,3,0,x,y\n", Check, "Irrform item must have four items!"},
+        {"IrrCount=1\n0IrrForm=1,he,0,x\n", Conversion, "'he' is not a valid integer value"},
+        {"IrrCount=1\n0IrrForm=1,3,,x\n", Conversion, "'' is not a valid integer value"},
+        {"IrrCount=1\n0IrrForm=1,3, 0,x\n", Conversion, "' 0' is not a valid integer value"},
+        {"IrrCount=1\n0IrrForm=5,3,0,x\n", Range, "Irregular form 0IrrForm: mode 5 is not between 0 and 4"},
+        {"IrrCount=1\n0IrrForm=1,10,0,x\n", Range,
+         "Irregular form 0IrrForm: person 10 is not between 0 and 9"},
+        {"IrrCount=1\n0IrrForm=1,3,2,x\n", Range, "Irregular form 0IrrForm: voice 2 is not between 0 and 1"},
+        {"ImpfUseAlt=3,10\n", Range, "Person 10 in ImpfUseAlt of section [Case2] is not between 0 and 9"},
+        {"PerfUseAlt=-1\n", Range, "Person -1 in PerfUseAlt of section [Case2] is not between 0 and 9"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Keys);
+        FConjugator = std::make_unique<TArabVerbConjugator>();
+        const TIniFile ini(
+            FFolder.Write("rules.ini", "[Case1]\nId=1\n[Case2]\nId=2\n" + row.Keys + "[Case3]\nId=3\n"));
+        try {
+            FConjugator->LoadFromIni(ini);
+            ADD_FAILURE() << "loaded without an error";
+        } catch (const EAssertionFailed& error) {
+            EXPECT_EQ(row.Kind, Check);
+            EXPECT_EQ(error.Message(), row.Message);
+            EXPECT_EQ(error.Unit(), "ArabVerbConjugator");
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(row.Kind, Conversion);
+            EXPECT_EQ(error.what(), row.Message);
+        } catch (const ERangeError& error) {
+            EXPECT_EQ(row.Kind, Range);
+            EXPECT_EQ(error.what(), row.Message);
+        }
+        ASSERT_EQ(FConjugator->CaseCount(), 1);
+        EXPECT_EQ(FConjugator->Cases(0).Id(), 1);
+    }
+}
+
+TEST_F(ConjugatorTest, FindCaseTakesTheFirstOfEqualIds)
+{
+    const TArabVerbConjugator& conjugator =
+        Load("[Case1]\nId=7\nVerbFormNr=1\ndbia=-1-S-2-R-3-\n[Case2]\nId=7\nVerbFormNr=2\n");
+    ASSERT_NE(conjugator.FindCase(7), nullptr);
+    EXPECT_EQ(conjugator.FindCase(7)->VerbFormNr(), 1);
+    EXPECT_EQ(conjugator.FindCase(8), nullptr);
+    EXPECT_EQ(conjugator.Conjugate(7, "vcb", vmPresent, vpHe, vvActive), "BPvScRbR");
+    EXPECT_CHECK_FAILS(conjugator.Conjugate(8, "vcb", vmPresent, vpHe, vvActive),
+                       "No conjugation case has the Id 8", "ArabVerbConjugator");
+}
+
+TEST_F(ConjugatorTest, SubstituteRadicals)
+{
+    const std::vector<std::pair<std::pair<std::string, std::string>, std::string>> rows = {
+        {{"-1-S-2-R-3-", "vcb"}, "vScRb"},
+        {{"-1--1--1-", "v"}, "vv-1-"}, // at most two replacements per token
+        {{"-2-P-2-P-2-", "xh"}, "hPhP-2-"},
+        {{"-3--2--1-", "vcb"}, "bcv"},
+        {{"aPw-1-P-2-", "vc"}, "aPwvPc"},
+        {{"xPvScRb", ""}, "xPvScRb"},
+        {{"-1-P-2-", "PQR"}, "PPQ"}, // the verb's characters go in as they are
+        {{"", "vcb"}, ""},
+    };
+    for (const auto& [input, result] : rows)
+        EXPECT_EQ(SubstituteRadicals(input.first, input.second), result) << input.first;
+
+    EXPECT_THROW_MSG(SubstituteRadicals("-1-S-2-R-3-", "vc"), ERangeError,
+                     "The pattern \"-1-S-2-R-3-\" needs radical 3, which the verb \"vc\" does not have");
+    EXPECT_THROW_MSG(SubstituteRadicals("xR-2-", ""), ERangeError,
+                     "The pattern \"xR-2-\" needs radical 2, which the verb \"\" does not have");
+}
+
+TEST_F(ConjugatorTest, TheWorkedExample)
+{
+    const TConjugationCase& formI = Case(1, "dbia=-1-S-2-R-3-\n");
+    EXPECT_EQ(formI.GetBase("vcb", bkDefaultImperfect, vvActive), "vScRb");
+    EXPECT_EQ(formI.Conjugate("vcb", vmSubjunctive, vpTheyM, vvActive), "BPvScRbRza");
+}
+
+TEST_F(ConjugatorTest, PrefixVowelsByFormAndVoice)
+{
+    for (int formIndex = 0; formIndex < 10; ++formIndex) {
+        const std::string active = formIndex >= 1 && formIndex <= 3 ? "R" : "P";
+        EXPECT_EQ(PresentPrefix(formIndex, vvActive, vpHe), "B" + active) << formIndex;
+        EXPECT_EQ(PresentPrefix(formIndex, vvPassive, vpHe), "BR") << formIndex;
+    }
+    const std::vector<std::pair<TVerbPerson, std::string>> persons = {
+        {vpI, "EP"}, {vpYouF, "cP"}, {vpShe, "cP"}, {vpWe, "yP"}, {vpYouFP, "cP"}, {vpTheyF, "BP"},
+    };
+    for (const auto& [person, prefix] : persons)
+        EXPECT_EQ(PresentPrefix(0, vvActive, person), prefix) << int(person);
+
+    const TConjugationCase& formI = Case(1, SoundFormI);
+    EXPECT_EQ(formI.Conjugate("vcb", vmPresent, vpHe, vvPassive), "BRvScPbR");
+    EXPECT_EQ(formI.Conjugate("vcb", vmJussive, vpWe, vvActive), "yPvScRb");
+    EXPECT_EQ(formI.Conjugate("vcb", vmPerfect, vpYouFP, vvPassive), "vRcQbScRyT");
+    EXPECT_EQ(Case(4, "dbia=-1-S-2-Q-3-\n").Conjugate("vcb", vmPresent, vpTheyM, vvActive), "BRvScQbRzyP");
+    EXPECT_EQ(Case(5, "dbia=cP-1-P-2-T-3-\n").Conjugate("vcb", vmPresent, vpI, vvActive), "EPcPvPcTbR");
+}
+
+TEST_F(ConjugatorTest, DoublingRule)
+{
+    struct TRow {
+        TVerbMode Mode;
+        TVerbPerson Person;
+        std::string Form;
+    };
+    const std::vector<TRow> rows = {
+        {vmJussive, vpI, "EPxRhW"},         {vmJussive, vpHe, "BPxRhW"},
+        {vmJussive, vpYouF, "cPxRhUB"},     {vmJussive, vpYouMP, "cPxRhVza"},
+        {vmJussive, vpYouFP, "cPxShRhSyP"}, // alternative base, ending without a vowel to double
+        {vmPresent, vpHe, "BPxRhV"},        {vmPresent, vpYouF, "cPxRhUByP"},
+        {vmPresent, vpTheyF, "BPxShRhSyP"}, {vmSubjunctive, vpShe, "cPxRhT"},
+        {vmPerfect, vpHe, "xPhT"},          {vmPerfect, vpTheyM, "xPhVza"},
+        {vmPerfect, vpI, "xPhPhScR"},       {vmImperative, vpYouM, "xRhW"},
+        {vmImperative, vpYouF, "xRhUB"},
+    };
+    const TConjugationCase& doubled = Case(1, DoubledFormI + "ImpfUseAlt=7,9\n");
+    for (const TRow& row : rows)
+        EXPECT_EQ(doubled.Conjugate("xh", row.Mode, row.Person, vvActive), row.Form)
+            << int(row.Mode) << " " << int(row.Person);
+
+    // The alternative imperfect set skips the rule in the present only.
+    const TConjugationCase& heAlt = Case(1, DoubledFormI + "ImpfUseAlt=3\n");
+    EXPECT_EQ(heAlt.Conjugate("xh", vmPresent, vpHe, vvActive), "BPxShRhR");
+    EXPECT_EQ(heAlt.Conjugate("xh", vmPresent, vpShe, vvActive), "cPxRhV");
+    EXPECT_EQ(heAlt.Conjugate("xh", vmSubjunctive, vpHe, vvActive), "BPxShRhT");
+    EXPECT_EQ(heAlt.Conjugate("xh", vmJussive, vpHe, vvActive), "BPxShRhW");
+}
+
+TEST_F(ConjugatorTest, ImperativePrefixes)
+{
+    struct TRow {
+        int FormNr;
+        std::string Keys;
+        std::string YouM;
+        std::string YouF;
+    };
+    const std::vector<TRow> rows = {
+        {1, "Vowel=u\ndbia=-1-S-2-R-3-\n", "aRvScRb", "aRvScRbQB"},
+        {1, "Vowel=a\ndbia=-1-S-2-P-3-\n", "aQvScPb", "aQvScPbQB"},
+        {1, "Vowel=i\ndbia=-1-S-2-Q-3-\n", "aQvScQb", "aQvScQbQB"},
+        {4, "Vowel=u\ndbia=-1-S-2-Q-3-\n", "EPvScQb", "EPvScQbQB"},
+        {2, "dbia=-1-P-2-WQ-3-\n", "vPcWQb", "vPcWQbQB"},
+        // The prefix is judged on the default base, also for a person with the alternative one.
+        {1, "Vowel=u\ndbia=-1-S-2-R-3-\nabia=-1-R-2-R-3-\nImpfUseAlt=1\n", "aRvRcRb", "aRvScRbQB"},
+    };
+    for (const TRow& row : rows) {
+        const TConjugationCase& conjugationCase = Case(row.FormNr, row.Keys);
+        EXPECT_EQ(conjugationCase.Conjugate("vcb", vmImperative, vpYouM, vvActive), row.YouM) << row.Keys;
+        EXPECT_EQ(conjugationCase.Conjugate("vcb", vmImperative, vpYouF, vvActive), row.YouF) << row.Keys;
+    }
+    EXPECT_EQ(Case(1, SoundFormI).Conjugate("vcb", vmImperative, vpHe, vvActive), "aRvScRbXXX");
+
+    const TConjugationCase& noDefault = Case(1, "abia=-1-S-2-R-3-\nImpfUseAlt=1\n");
+    EXPECT_CHECK_FAILS(noDefault.Conjugate("vcb", vmImperative, vpYouM, vvActive), "No BaseImperfect exists!",
+                       "ArabVerbConjugator");
+    EXPECT_EQ(noDefault.Conjugate("vcb", vmImperative, vpYouF, vvActive), "");
+    EXPECT_CHECK_FAILS(noDefault.ImperativePrefix("v"), "No BaseImperfect exists!", "ArabVerbConjugator");
+    EXPECT_CHECK_FAILS(Case(1, SoundFormI).Conjugate("vcb", vmImperative, vpYouM, vvPassive),
+                       "Imperative has no passive mode!", "ArabVerbConjugator");
+}
+
+TEST_F(ConjugatorTest, NoImperfectBaseMeansNoFormsInThatVoice)
+{
+    // Form IX of H-m-r, with a passive perfect base but no passive imperfect one.
+    const TConjugationCase& activeOnly =
+        Case(9, "dbpa=aQ-1-S-2-P-3-\ndbia=-1-S-2-P-3-\ndbpp=aR-1-S-2-Q-3-\n");
+    for (int mode = vmPresent; mode <= vmJussive; ++mode)
+        for (int person = 0; person < VerbPersonCount; ++person)
+            EXPECT_EQ(activeOnly.Conjugate("fxj", TVerbMode(mode), TVerbPerson(person), vvPassive), "")
+                << mode << " " << person;
+    EXPECT_EQ(activeOnly.Conjugate("fxj", vmPerfect, vpHe, vvActive), "aQfSxPjP");
+
+    // Without a perfect base the perfect is the ending alone.
+    EXPECT_EQ(Case(1, "dbia=-1-S-2-R-3-\n").Conjugate("vcb", vmPerfect, vpShe, vvActive), "PcS");
+}
+
+TEST_F(ConjugatorTest, IrregularFormsReplaceExactlyTheirForm)
+{
+    // No passive imperfect base, so the assembled passive forms are empty.
+    const TConjugationCase& irregular =
+        Case(1, "Vowel=u\ndbpa=-1-P-2-P-3-\ndbia=-1-S-2-R-3-\ndbpp=-1-R-2-Q-3-\nIrrCount=3\n"
+                "0IrrForm=1,3,0,-1-Pz-2-P-3-P\n1IrrForm=1,3,0,unused\n2IrrForm=0,3,1,BRvScPbR\n");
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPerfect, vpHe, vvActive), "vPzcPbP");
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPerfect, vpHe, vvPassive), "");
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPerfect, vpShe, vvActive), "vPcPbPcS");
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPresent, vpHe, vvActive), "BPvScRbR");
+    // No imperfect base is needed for an irregular form.
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPresent, vpHe, vvPassive), "BRvScPbR");
+    EXPECT_EQ(irregular.Conjugate("vcb", vmPresent, vpShe, vvPassive), "");
+
+    const TConjugationCase& repeated = Case(1, "dbpa=-1--1--1-\ndbia=-1-S-2-R-3-\n");
+    EXPECT_EQ(repeated.Conjugate("vcb", vmPerfect, vpHe, vvActive), "vv-1-P");
+}
+
+TEST_F(ConjugatorTest, ParticiplesAndVerbalNoun)
+{
+    const TConjugationCase& byRule = Case(1, SoundFormI);
+    EXPECT_EQ(byRule.ActiveParticiple("vcb"), "xRvScRb");
+    EXPECT_EQ(byRule.PassiveParticiple("vcb"), "xRvPcPb");
+    EXPECT_EQ(byRule.VerbalNoun("vcb"), "vPcPb");
+
+    const TConjugationCase& byPattern =
+        Case(1, DoubledFormI +
+                    "PtcA=-1-PaQ-2-W\nPtcP=xPw-1-Rz-2-\nnoun=-1-PhS-2-\nIrrCount=1\n0IrrForm=1,3,0,x\n");
+    EXPECT_EQ(byPattern.ActiveParticiple("xh"), "xPaQhW");
+    EXPECT_EQ(byPattern.PassiveParticiple("xh"), "xPwxRzh");
+    EXPECT_EQ(byPattern.VerbalNoun("xh"), "xPhSh");
+}
+
+TEST_F(ConjugatorTest, AVerbShorterThanThePatternsIsAnError)
+{
+    const TConjugationCase& formI = Case(1, SoundFormI);
+    EXPECT_THROW_MSG(formI.Conjugate("vc", vmPresent, vpHe, vvActive), ERangeError,
+                     "The pattern \"-1-S-2-R-3-\" needs radical 3, which the verb \"vc\" does not have");
+    EXPECT_THROW_MSG(formI.ActiveParticiple(""), ERangeError,
+                     "The pattern \"-1-S-2-R-3-\" needs radical 1, which the verb \"\" does not have");
+}
