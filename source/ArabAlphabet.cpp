@@ -209,7 +209,8 @@ void TArabString::SetId(std::string_view id)
     FData = std::move(data);
     FId = std::string_view(FData.get(), id.size());
     FOwnsId = true;
-    FDerived = false;
+    FHasSortKey = false;
+    FHasFont = false;
 }
 
 void TArabString::SetIdView(std::string_view id)
@@ -217,20 +218,27 @@ void TArabString::SetIdView(std::string_view id)
     FData.reset();
     FId = id;
     FOwnsId = false;
-    FDerived = false;
+    FHasSortKey = false;
+    FHasFont = false;
 }
 
-void TArabString::Derive() const
+// The block holds the owned id text, the sort key once asked for, then the font text once asked for;
+// adding a form copies what is there into a new block.
+void TArabString::Derive(bool withFont) const
 {
-    if (FDerived)
+    if (FHasSortKey && (FHasFont || !withFont))
         return;
     static thread_local std::string derived;
     derived.clear();
     TArabAlphabet& alphabet = GetArabAlphabet();
-    alphabet.AppendSortKey(FId, derived);
-    const size_t sortKeyLength = derived.size();
-    alphabet.AppendFont(FId, derived);
     const size_t idLength = FOwnsId ? FId.size() : 0;
+    if (FHasSortKey)
+        derived.append(FData.get() + idLength, FSortKeyLength);
+    else
+        alphabet.AppendSortKey(FId, derived);
+    const size_t sortKeyLength = derived.size();
+    if (withFont)
+        alphabet.AppendFont(FId, derived);
     auto data = std::make_unique<char[]>(idLength + derived.size() + 1);
     std::copy_n(FId.data(), idLength, data.get());
     std::copy(derived.begin(), derived.end(), data.get() + idLength);
@@ -239,18 +247,19 @@ void TArabString::Derive() const
     FData = std::move(data);
     FSortKeyLength = static_cast<uint32_t>(sortKeyLength);
     FFontLength = static_cast<uint32_t>(derived.size() - sortKeyLength);
-    FDerived = true;
+    FHasSortKey = true;
+    FHasFont = withFont;
 }
 
 std::string_view TArabString::SortKey() const
 {
-    Derive();
+    Derive(false);
     return {FData.get() + (FOwnsId ? FId.size() : 0), FSortKeyLength};
 }
 
 std::string_view TArabString::Font() const
 {
-    Derive();
+    Derive(true);
     return {FData.get() + (FOwnsId ? FId.size() : 0) + FSortKeyLength, FFontLength};
 }
 

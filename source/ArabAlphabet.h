@@ -102,7 +102,8 @@ void CreateArabAlphabet(const TIniFile& alphabetIni, const std::string& fontIniF
 TArabAlphabet& GetArabAlphabet();
 
 // Arabic text as every stem, entry and example holds it: the id text with its sort key and font
-// text. The derived forms are computed once, on first use, and kept; id text read from a dictionary
+// text. Each derived form is computed once, on first use, and kept (sorting and searching need only
+// the sort key, drawing the font text); id text read from a dictionary
 // file stays in that file's buffer (SetIdView), so a large dictionary holds no copies.
 class TArabString {
 public:
@@ -123,13 +124,14 @@ public:
     std::string_view Font() const;
 
 private:
-    void Derive() const;
+    void Derive(bool withFont) const;
 
     mutable std::string_view FId;
     // An owned id text (when the string owns it), then the sort key, then the font text.
     mutable std::unique_ptr<char[]> FData;
     mutable uint32_t FSortKeyLength = 0;
     mutable uint32_t FFontLength = 0;
-    mutable bool FDerived = false;
+    mutable bool FHasSortKey = false;
+    mutable bool FHasFont = false;
     bool FOwnsId = false;
 };

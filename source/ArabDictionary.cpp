@@ -65,6 +65,7 @@ void TADEntry::LoadFromText(TTextFile& file)
 {
     TADTranslation::LoadFromText(file);
     FWordType = CodeToWordType(file.ReadLine());
+    FSortWeight = EntrySortWeight(FWordType, Arab().Id());
     const int exampleCount = StrToInt(file.ReadLine());
     FExampleList.FreeAll();
     // An example takes at least two lines of one byte each.
@@ -99,7 +100,7 @@ void TADStem::LoadFromText(TTextFile& file)
 
 void TADStem::SortEntries()
 {
-    FEntryList.SortByKey([](const TADEntry* entry) { return EntrySortWeight(entry->WordType(), entry->Arab().Id()); },
+    FEntryList.SortByKey([](const TADEntry* entry) { return entry->SortWeight(); },
                          [](int a, int b) { return Compare(a, b); });
 }
 

@@ -55,6 +55,8 @@ public:
 
     TADStem* Stem() const { return FStem; }
     TWordType WordType() const { return FWordType; }
+    // The entry's place among its stem's entries: short first words first, word type S last.
+    int SortWeight() const { return FSortWeight; }
     int ExampleCount() const { return FExampleList.Count(); }
     TADEntryExample* Examples(int index) const { return FExampleList.Items(index); }
     const TDataList<TADEntryExample>& ExampleList() const { return FExampleList; }
@@ -65,6 +67,7 @@ public:
 private:
     TADStem* FStem;
     TWordType FWordType = wtN;
+    int32_t FSortWeight = 0; // computed with the type, while the Arabic line is at hand
     TDataList<TADEntryExample> FExampleList;
 };
 

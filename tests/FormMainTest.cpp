@@ -265,7 +265,8 @@ TEST_F(FormMainTest, TheRandomSoundPlaysOneOfTheThemesFiles)
     TfrmMain& window = Open();
     EXPECT_EQ(window.SoundTimer()->interval(), 46000);
     EXPECT_TRUE(window.SoundTimer()->isActive());
-    for (int i = 0; i < 20; ++i)
+    // 200 ticks: the chance that none of them draws the number 0 is below 1e-24.
+    for (int i = 0; i < 200; ++i)
         QMetaObject::invokeMethod(window.SoundTimer(), "timeout");
     // Only bird0.wav exists; the other numbers play nothing and report nothing.
     EXPECT_FALSE(FPlayed.empty());

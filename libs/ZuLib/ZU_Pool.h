@@ -10,7 +10,7 @@
 // A free-list pool for many small objects of one size: a large dictionary creates and frees
 // millions of entries and examples, which the general allocator makes slow. Single-threaded.
 // Under AddressSanitizer the pool steps aside so that every object is checked on its own.
-template <size_t ObjectSize, size_t Alignment = alignof(std::max_align_t)>
+template <size_t ObjectSize, size_t Alignment = alignof(void*)>
 class TObjectPool {
 public:
     static void* Allocate()

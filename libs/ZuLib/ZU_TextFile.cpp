@@ -3,6 +3,7 @@
 #include "ZU_Errors.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -87,12 +88,39 @@ TTextFile TTextFile::FromText(std::string text)
     return file;
 }
 
+namespace {
+
+// The position of the next line feed at or after start, or npos. Dictionary lines are short, so
+// eight bytes at a time beat a call per line.
+size_t FindLineFeed(std::string_view text, size_t start)
+{
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    constexpr uint64_t LineFeeds = Ones * '\n';
+    size_t position = start;
+    while (position + 8 <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + position, sizeof word);
+        const uint64_t x = word ^ LineFeeds;
+        const uint64_t found = (x - Ones) & ~x & Highs;
+        if (found != 0)
+            return position + static_cast<size_t>(__builtin_ctzll(found) / 8);
+        position += 8;
+    }
+    for (; position < text.size(); ++position)
+        if (text[position] == '\n')
+            return position;
+    return std::string_view::npos;
+}
+
+} // namespace
+
 std::string_view TTextFile::ReadLine()
 {
     ++FLineNumber;
     if (FPosition >= FText.size())
         return {};
-    const size_t newline = FText.find('\n', FPosition);
+    const size_t newline = FindLineFeed(FText, FPosition);
     const size_t end = newline == std::string_view::npos ? FText.size() : newline;
     std::string_view line = FText.substr(FPosition, end - FPosition);
     FPosition = newline == std::string_view::npos ? FText.size() : newline + 1;
