@@ -207,7 +207,8 @@ void TArabString::SetId(std::string_view id)
     auto data = std::make_unique<char[]>(id.size() + 1);
     std::copy(id.begin(), id.end(), data.get());
     FData = std::move(data);
-    FId = std::string_view(FData.get(), id.size());
+    FIdText = FData.get();
+    FIdLength = static_cast<uint32_t>(id.size());
     FOwnsId = true;
     FHasSortKey = false;
     FHasFont = false;
@@ -216,7 +217,8 @@ void TArabString::SetId(std::string_view id)
 void TArabString::SetIdView(std::string_view id)
 {
     FData.reset();
-    FId = id;
+    FIdText = id.data();
+    FIdLength = static_cast<uint32_t>(id.size());
     FOwnsId = false;
     FHasSortKey = false;
     FHasFont = false;
@@ -231,19 +233,20 @@ void TArabString::Derive(bool withFont) const
     static thread_local std::string derived;
     derived.clear();
     TArabAlphabet& alphabet = GetArabAlphabet();
-    const size_t idLength = FOwnsId ? FId.size() : 0;
+    const std::string_view id = Id();
+    const size_t idLength = FOwnsId ? id.size() : 0;
     if (FHasSortKey)
         derived.append(FData.get() + idLength, FSortKeyLength);
     else
-        alphabet.AppendSortKey(FId, derived);
+        alphabet.AppendSortKey(id, derived);
     const size_t sortKeyLength = derived.size();
     if (withFont)
-        alphabet.AppendFont(FId, derived);
+        alphabet.AppendFont(id, derived);
     auto data = std::make_unique<char[]>(idLength + derived.size() + 1);
-    std::copy_n(FId.data(), idLength, data.get());
+    std::copy_n(id.data(), idLength, data.get());
     std::copy(derived.begin(), derived.end(), data.get() + idLength);
     if (FOwnsId)
-        FId = std::string_view(data.get(), idLength);
+        FIdText = data.get();
     FData = std::move(data);
     FSortKeyLength = static_cast<uint32_t>(sortKeyLength);
     FFontLength = static_cast<uint32_t>(derived.size() - sortKeyLength);
@@ -254,13 +257,13 @@ void TArabString::Derive(bool withFont) const
 std::string_view TArabString::SortKey() const
 {
     Derive(false);
-    return {FData.get() + (FOwnsId ? FId.size() : 0), FSortKeyLength};
+    return {FData.get() + (FOwnsId ? FIdLength : 0), FSortKeyLength};
 }
 
 std::string_view TArabString::Font() const
 {
     Derive(true);
-    return {FData.get() + (FOwnsId ? FId.size() : 0) + FSortKeyLength, FFontLength};
+    return {FData.get() + (FOwnsId ? FIdLength : 0) + FSortKeyLength, FFontLength};
 }
 
 void TArabString::LoadFromText(TTextFile& file)

@@ -119,16 +119,18 @@ public:
     // written to the log.
     void LoadFromText(TTextFile& file);
 
-    std::string_view Id() const { return FId; }
+    std::string_view Id() const { return {FIdText, FIdLength}; }
     std::string_view SortKey() const;
     std::string_view Font() const;
 
 private:
     void Derive(bool withFont) const;
 
-    mutable std::string_view FId;
+    // Kept small: a large dictionary holds two million of these.
+    mutable const char* FIdText = "";
     // An owned id text (when the string owns it), then the sort key, then the font text.
     mutable std::unique_ptr<char[]> FData;
+    uint32_t FIdLength = 0;
     mutable uint32_t FSortKeyLength = 0;
     mutable uint32_t FFontLength = 0;
     mutable bool FHasSortKey = false;

@@ -2,6 +2,10 @@
 
 #include "ZU_Errors.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -17,7 +21,7 @@ public:
 // The list sort of the system: a quicksort whose exact steps decide where equal items end up, which
 // is visible to the user, so they must not be replaced by std::sort.
 template <class TItem, class TCompare>
-void ZuListSort(std::vector<TItem*>& items, int left, int right, TCompare& compare)
+void ZuListSort(TItem** items, int left, int right, TCompare& compare)
 {
     int i;
     do {
@@ -40,6 +44,61 @@ void ZuListSort(std::vector<TItem*>& items, int left, int right, TCompare& compa
         left = i;
     } while (i < right);
 }
+
+// The references of a list in one block (count, capacity, then the pointers): one pointer wide, as a
+// large dictionary holds a list in each of its million entries, most of them empty.
+template <class TItem>
+class TReferenceArray {
+public:
+    TReferenceArray() = default;
+    TReferenceArray(const TReferenceArray&) = delete;
+    TReferenceArray& operator=(const TReferenceArray&) = delete;
+    ~TReferenceArray() { std::free(FBlock); }
+
+    size_t size() const { return FBlock ? FBlock->Count : 0; }
+    bool empty() const { return size() == 0; }
+    TItem** data() const { return FBlock ? Items(FBlock) : nullptr; }
+    TItem*& operator[](size_t index) const { return Items(FBlock)[index]; }
+    TItem* const* begin() const { return data(); }
+    TItem* const* end() const { return data() + size(); }
+    void clear()
+    {
+        if (FBlock)
+            FBlock->Count = 0;
+    }
+    void push_back(TItem* item)
+    {
+        if (size() == Capacity())
+            reserve(Capacity() < 4 ? 4 : Capacity() * 2);
+        Items(FBlock)[FBlock->Count++] = item;
+    }
+    void reserve(size_t capacity)
+    {
+        if (capacity <= Capacity())
+            return;
+        const size_t count = size();
+        auto* block = static_cast<TBlock*>(std::malloc(sizeof(TBlock) + capacity * sizeof(TItem*)));
+        if (block == nullptr)
+            throw std::bad_alloc();
+        if (count > 0)
+            std::memcpy(Items(block), Items(FBlock), count * sizeof(TItem*));
+        block->Count = static_cast<uint32_t>(count);
+        block->Capacity = static_cast<uint32_t>(capacity);
+        std::free(FBlock);
+        FBlock = block;
+    }
+
+private:
+    // The pointers follow the header.
+    struct alignas(TItem*) TBlock {
+        uint32_t Count;
+        uint32_t Capacity;
+    };
+    static TItem** Items(TBlock* block) { return reinterpret_cast<TItem**>(block + 1); }
+    size_t Capacity() const { return FBlock ? FBlock->Capacity : 0; }
+
+    TBlock* FBlock = nullptr;
+};
 
 // A list of data objects that all belong to one item class. The list never frees an item on its
 // own: Clear only unlinks, FreeAll frees. Add checks the class at run time, as items may arrive
@@ -89,7 +148,7 @@ public:
     void Sort(TCompare compare)
     {
         if (!FItemList.empty())
-            ZuListSort(FItemList, 0, Count() - 1, compare);
+            ZuListSort(FItemList.data(), 0, Count() - 1, compare);
     }
 
     // The same sort with a key computed once per item (keyOf(item)) and compared by compare(a, b):
@@ -100,7 +159,7 @@ public:
     {
         if (FItemList.empty())
             return;
-        using TKey = decltype(keyOf(FItemList.front()));
+        using TKey = decltype(keyOf(FItemList[0]));
         struct TKeyed {
             TKey Key;
             TItem* Item;
@@ -115,7 +174,7 @@ public:
         for (TKeyed& pair : keyed)
             order.push_back(&pair);
         auto comparePairs = [&compare](const TKeyed* a, const TKeyed* b) { return compare(a->Key, b->Key); };
-        ZuListSort(order, 0, Count() - 1, comparePairs);
+        ZuListSort(order.data(), 0, Count() - 1, comparePairs);
         for (size_t i = 0; i < order.size(); ++i)
             FItemList[i] = order[i]->Item;
     }
@@ -126,5 +185,5 @@ public:
     auto end() const { return FItemList.end(); }
 
 private:
-    std::vector<TItem*> FItemList;
+    TReferenceArray<TItem> FItemList;
 };
