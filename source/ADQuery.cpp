@@ -36,16 +36,18 @@ public:
     }
 
 private:
+    static bool OneOf(std::string_view set, char ch) { return set.find(ch) != std::string_view::npos; }
+
     static int Commonness(char ch)
     {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte >= 0x80)
             return 0;
-        if (std::strchr("qxywjfQXYWJFVZ", ch) != nullptr && ch != 0)
+        if (OneOf("qxywjfQXYWJFVZ", ch))
             return 1;
         if ((byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9'))
             return 2;
-        if (std::strchr("aeiou ,;", ch) != nullptr)
+        if (OneOf("aeiou ,;", ch))
             return 4;
         return 3;
     }

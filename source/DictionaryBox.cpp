@@ -51,13 +51,6 @@ void SetUnderline(QLabel* label, bool underline)
     label->setFont(font);
 }
 
-void SetTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
-
 } // namespace
 
 // TRowLabel

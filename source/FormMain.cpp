@@ -40,13 +40,6 @@ QFont SansFontOfHeight(int pixelSize)
     return font;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 void SetBackground(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();

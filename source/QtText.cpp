@@ -2,6 +2,9 @@
 
 #include "ZU_StringUtils.h"
 
+#include <QPalette>
+#include <QWidget>
+
 QString FontTextToQString(std::string_view font)
 {
     QString text(static_cast<qsizetype>(font.size()), Qt::Uninitialized);
@@ -35,4 +38,11 @@ QFont SansFont()
     QFont font;
     font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
     return font;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
 }

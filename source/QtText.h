@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ QString FontTextToQString(std::string_view font);
 QString Cp1250ToQString(std::string_view text);
 std::string QStringToCp1250(const QString& text);
 QColor ToQColor(TRgb rgb);
+
+// The colour of a widget's text.
+void SetTextColor(QWidget* widget, const QColor& color);
 
 // The windows' "MS Sans Serif", which Linux lacks, with its stand-in; the caller sets the size.
 QFont SansFont();
