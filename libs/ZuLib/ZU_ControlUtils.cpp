@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QWidget>
 #include <QScrollBar>
 
 #include <utility>
@@ -50,4 +51,33 @@ void ShowErrorMessage(const std::string& message)
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.exec();
+}
+
+void TAnchors::Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors)
+{
+    widget->setGeometry(design);
+    FItems.push_back({widget, design, parentDesign, anchors});
+}
+
+void TAnchors::Apply() const
+{
+    for (const TItem& item : FItems) {
+        const QSize parent = item.Widget->parentWidget()->size();
+        const int dx = parent.width() - item.ParentDesign.width();
+        const int dy = parent.height() - item.ParentDesign.height();
+        QRect rect = item.Design;
+        if ((item.Anchors & Right) != 0) {
+            if ((item.Anchors & Left) != 0)
+                rect.setWidth(rect.width() + dx);
+            else
+                rect.moveLeft(rect.left() + dx);
+        }
+        if ((item.Anchors & Bottom) != 0) {
+            if ((item.Anchors & Top) != 0)
+                rect.setHeight(rect.height() + dy);
+            else
+                rect.moveTop(rect.top() + dy);
+        }
+        item.Widget->setGeometry(rect);
+    }
 }

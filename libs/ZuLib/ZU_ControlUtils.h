@@ -2,7 +2,13 @@
 
 #include <string>
 
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
 class QScrollArea;
+class QWidget;
 
 // Scrolls the content by one page, as the scroll bar's page areas would.
 void ScrollPageDown(QScrollArea* scrollBox);
@@ -18,3 +24,24 @@ TErrorMessageHandler SetErrorMessageHandler(TErrorMessageHandler handler);
 
 // The about box: a plain message box with the about text, captioned with the application title.
 void ShowAboutMessage(const std::string& appVersion, const std::string& appDate);
+
+// Keeps controls at their design distance from the anchored sides of their parent. Controls are
+// added parents first, so that Apply sizes a parent before its children see its size.
+class TAnchors {
+public:
+    enum : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
+
+    // Places the widget at its design rectangle, which holds for a parent of the design size.
+    void Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors);
+    // Moves and sizes every widget after its parent's size has changed.
+    void Apply() const;
+
+private:
+    struct TItem {
+        QWidget* Widget;
+        QRect Design;
+        QSize ParentDesign;
+        unsigned Anchors;
+    };
+    std::vector<TItem> FItems;
+};

@@ -71,55 +71,9 @@ private:
     std::function<void(TStemLabel*)> FOnClick;
 };
 
-// Keeps controls at their design distance from the anchored sides of their parent.
-class TfrmMain::TAnchors {
-public:
-    enum : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8, All = 15 };
-
-    void Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors)
-    {
-        widget->setGeometry(design);
-        FItems.push_back({widget, design, parentDesign, anchors});
-    }
-
-    // Parents first, so that their children see their new size.
-    void Apply() const
-    {
-        for (const TItem& item : FItems) {
-            const QSize parent = item.Widget->parentWidget()->size();
-            const int dx = parent.width() - item.ParentDesign.width();
-            const int dy = parent.height() - item.ParentDesign.height();
-            QRect rect = item.Design;
-            if ((item.Anchors & Right) != 0) {
-                if ((item.Anchors & Left) != 0)
-                    rect.setWidth(rect.width() + dx);
-                else
-                    rect.moveLeft(rect.left() + dx);
-            }
-            if ((item.Anchors & Bottom) != 0) {
-                if ((item.Anchors & Top) != 0)
-                    rect.setHeight(rect.height() + dy);
-                else
-                    rect.moveTop(rect.top() + dy);
-            }
-            item.Widget->setGeometry(rect);
-        }
-    }
-
-private:
-    struct TItem {
-        QWidget* Widget;
-        QRect Design;
-        QSize ParentDesign;
-        unsigned Anchors;
-    };
-    std::vector<TItem> FItems;
-};
-
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent)
     , FDictionary(std::make_unique<TArabDictionary>())
-    , FAnchors(std::make_unique<TAnchors>())
 {
     CreateLayout();
     FormCreate();
@@ -144,33 +98,33 @@ void TfrmMain::CreateLayout()
     pnlEntries = new QWidget(this);
     pnlEntries->setObjectName("pnlEntries");
     pnlEntries->setFont(SansFontOfHeight(32));
-    FAnchors->Add(pnlEntries, {152, 16, 617, 529}, window, TAnchors::All);
+    FAnchors.Add(pnlEntries, {152, 16, 617, 529}, window, TAnchors::All);
 
     lblStem = new QLabel(pnlEntries);
     lblStem->setObjectName("lblStem");
     lblStem->setAlignment(Qt::AlignCenter);
     lblStem->setAutoFillBackground(true);
-    FAnchors->Add(lblStem, {40, 3, 513, 48}, {617, 529}, TAnchors::Left | TAnchors::Top | TAnchors::Right);
+    FAnchors.Add(lblStem, {40, 3, 513, 48}, {617, 529}, TAnchors::Left | TAnchors::Top | TAnchors::Right);
 
     pnlEntryList = new QWidget(pnlEntries);
     pnlEntryList->setObjectName("pnlEntryList");
-    FAnchors->Add(pnlEntryList, {24, 54, 571, 454}, {617, 529}, TAnchors::All);
+    FAnchors.Add(pnlEntryList, {24, 54, 571, 454}, {617, 529}, TAnchors::All);
 
     pnlStemList = new QWidget(this);
     pnlStemList->setObjectName("pnlStemList");
     pnlStemList->setFont(SansFontOfHeight(32));
-    FAnchors->Add(pnlStemList, {15, 96, 117, 375}, window, TAnchors::Left | TAnchors::Top | TAnchors::Bottom);
+    FAnchors.Add(pnlStemList, {15, 96, 117, 375}, window, TAnchors::Left | TAnchors::Top | TAnchors::Bottom);
 
     btnShowInfo = new QPushButton(QString::fromUtf8("Informacije"), this);
     btnShowInfo->setObjectName("btnShowInfo");
     btnShowInfo->setFocusPolicy(Qt::NoFocus);
-    FAnchors->Add(btnShowInfo, {15, 487, 118, 25}, window, TAnchors::Left | TAnchors::Bottom);
+    FAnchors.Add(btnShowInfo, {15, 487, 118, 25}, window, TAnchors::Left | TAnchors::Bottom);
     connect(btnShowInfo, &QPushButton::clicked, this, &TfrmMain::btnShowInfoClick);
 
     btnExit = new QPushButton(QString::fromUtf8("Izlaz"), this);
     btnExit->setObjectName("btnExit");
     btnExit->setFocusPolicy(Qt::NoFocus);
-    FAnchors->Add(btnExit, {15, 520, 119, 25}, window, TAnchors::Left | TAnchors::Bottom);
+    FAnchors.Add(btnExit, {15, 520, 119, 25}, window, TAnchors::Left | TAnchors::Bottom);
     connect(btnExit, &QPushButton::clicked, this, &TfrmMain::btnExitClick);
 
     timSound = new QTimer(this);
@@ -454,7 +408,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 
 void TfrmMain::FormResize()
 {
-    FAnchors->Apply();
+    FAnchors.Apply();
     for (TStemLabel* label : FStemLabels)
         label->setVisible(label->y() < pnlStemList->height() - 30);
     if (FDictionaryBox != nullptr)

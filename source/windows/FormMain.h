@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZU_ControlUtils.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -91,6 +93,5 @@ private:
     QPushButton* btnExit = nullptr;
     QTimer* timSound = nullptr;
 
-    class TAnchors;
-    std::unique_ptr<TAnchors> FAnchors;
+    TAnchors FAnchors;
 };
