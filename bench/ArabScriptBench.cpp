@@ -43,8 +43,7 @@ void LoadAlphabet()
 }
 
 // Runs one conversion over the words, appending into a reused buffer as the windows do.
-template <class TConvert>
-void RunConversion(benchmark::State& state, TConvert convert)
+template <class TConvert> void RunConversion(benchmark::State& state, TConvert convert)
 {
     LoadAlphabet();
     const std::vector<std::string> words = RealisticWords();
@@ -65,12 +64,14 @@ void RunConversion(benchmark::State& state, TConvert convert)
 
 void BM_IdToFont(benchmark::State& state)
 {
-    RunConversion(state, [](const std::string& word, std::string& out) { GetArabAlphabet().AppendFont(word, out); });
+    RunConversion(state,
+                  [](const std::string& word, std::string& out) { GetArabAlphabet().AppendFont(word, out); });
 }
 
 void BM_IdToSortKey(benchmark::State& state)
 {
-    RunConversion(state, [](const std::string& word, std::string& out) { GetArabAlphabet().AppendSortKey(word, out); });
+    RunConversion(
+        state, [](const std::string& word, std::string& out) { GetArabAlphabet().AppendSortKey(word, out); });
 }
 
 } // namespace

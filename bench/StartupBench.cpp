@@ -35,10 +35,11 @@ void PrepareSettings(const std::string& dictionary)
     std::filesystem::create_directories(folder);
     SetApplicationExeName((folder / "Arab").string());
     const std::string data = ARAB_DATA_DIR;
-    std::ofstream(folder / "Arab.ini") << "[general]\nAlphabetIniFile=" << data << "/alphabet.ini\nFontPath=" << data
-                                       << "/fonts\nfont=0\nDictionaryFile=" << dictionary
-                                       << "\nSoundOn=0\nEntryLabelCount=25\nsoundthemecount=1\n[fonts]\n0=" << data
-                                       << "/ArabFont.ini\n[soundtheme0]\nRelativePath=sounds\n";
+    std::ofstream(folder / "Arab.ini")
+        << "[general]\nAlphabetIniFile=" << data << "/alphabet.ini\nFontPath=" << data
+        << "/fonts\nfont=0\nDictionaryFile=" << dictionary
+        << "\nSoundOn=0\nEntryLabelCount=25\nsoundthemecount=1\n[fonts]\n0=" << data
+        << "/ArabFont.ini\n[soundtheme0]\nRelativePath=sounds\n";
 }
 
 void StartToFirstShow(benchmark::State& state, const std::string& dictionary)
@@ -96,7 +97,8 @@ BENCHMARK(BM_TypedStemLookupLargeDictionary)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     InstallQtPlatform();
     SetErrorMessageHandler([](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });

@@ -6,8 +6,8 @@
 #include "ArabUtils.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
-#include "ZU_Platform.h"
 #include "ZU_IniUtils.h"
+#include "ZU_Platform.h"
 #include "ZU_StringUtils.h"
 #include "ZU_TextFile.h"
 
@@ -233,11 +233,14 @@ TEST_F(AlphabetTest, ValidateNamesTheFirstClashLaterEntryFirst)
     const std::string font = DataDir + "/ArabFont.ini";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "Two letters (alif hamsa top and alif) contain same InputCharacter = a"},
-        {AlphabetWith({{"Vowel2", "t"}}), "A letter and a vowel (taa and u vowel) contain same InputCharacter = t"},
-        {AlphabetWith({{"Vowel8", "i"}}), "Two vowels (nunation a and i vowel) contain same InputCharacter = i"},
+        {AlphabetWith({{"Vowel2", "t"}}),
+         "A letter and a vowel (taa and u vowel) contain same InputCharacter = t"},
+        {AlphabetWith({{"Vowel8", "i"}}),
+         "Two vowels (nunation a and i vowel) contain same InputCharacter = i"},
         {AlphabetWith({{"letter30", "b"}, {"Vowel1", "b"}}), // letter pairs come first
          "Two letters (miim and baa) contain same InputCharacter = b"},
-        {AlphabetWith({{"Vowel10", "A"}}), "A letter and a vowel (alif and nunation u) contain same InputCharacter = A"},
+        {AlphabetWith({{"Vowel10", "A"}}),
+         "A letter and a vowel (alif and nunation u) contain same InputCharacter = A"},
     };
     for (const auto& [alphabetText, message] : cases) {
         const TIniFile ini(FFolder.Write("alphabet.ini", alphabetText));
@@ -265,19 +268,19 @@ TEST_F(AlphabetTest, AFontFileWithoutCodesDrawsBlanks)
 TEST_F(ScriptTest, FontTextFollowsTheJoiningRule)
 {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"b", FontOf({2})},                      // isolated
-        {"bPc", FontOf({7, 201, 4})},            // final, vowel, initial: visual order
-        {"bcb", FontOf({3, 9, 4})},              // final, medial, initial
-        {"b_b", FontOf({2, 114, 2})},            // the space letter breaks joins
-        {"b b", FontOf({3, 4})},                 // a blank does not
-        {"hb", FontOf({2, 26})},                 // daal never joins the next letter
+        {"b", FontOf({2})},           // isolated
+        {"bPc", FontOf({7, 201, 4})}, // final, vowel, initial: visual order
+        {"bcb", FontOf({3, 9, 4})},   // final, medial, initial
+        {"b_b", FontOf({2, 114, 2})}, // the space letter breaks joins
+        {"b b", FontOf({3, 4})},      // a blank does not
+        {"hb", FontOf({2, 26})},      // daal never joins the next letter
         {"bhb", FontOf({2, 27, 4})},
-        {"zb", FontOf({2, 90})},                 // nor does waa
-        {"lDx", FontOf({82, 103, 36})},          // laam-alif: final, then miim isolated
+        {"zb", FontOf({2, 90})},        // nor does waa
+        {"lDx", FontOf({82, 103, 36})}, // laam-alif: final, then miim isolated
         {"D", FontOf({102})},
-        {"Gb", FontOf({2, 108})},                // hamsa joins neither side
-        {"bL", FontOf({116, 4})},                // alif maqsura final
-        {"LbK", FontOf({111, 5, 98})},           // yaa forms
+        {"Gb", FontOf({2, 108})},      // hamsa joins neither side
+        {"bL", FontOf({116, 4})},      // alif maqsura final
+        {"LbK", FontOf({111, 5, 98})}, // yaa forms
         {"", ""},
     };
     for (const auto& [id, font] : cases)
@@ -300,7 +303,7 @@ TEST_F(ScriptTest, SortKeys)
 {
     EXPECT_EQ(Alphabet().IdToSortKey("vPacQb"), "VACB");
     EXPECT_EQ(Alphabet().IdToSortKey("DEJGKL"), "WAAAcc");
-    EXPECT_EQ(Alphabet().IdToSortKey("w_H-I"), "X ( )"); // laam, space, brackets, dash
+    EXPECT_EQ(Alphabet().IdToSortKey("w_H-I"), "X ( )");                 // laam, space, brackets, dash
     EXPECT_LT(Alphabet().IdToSortKey("D"), Alphabet().IdToSortKey("w")); // laam-alif before laam
 }
 
@@ -379,10 +382,12 @@ TEST(Unicode, IdTextToArabicAndBack)
         {"xRhPjUlZ", "م" DA "د" FA "ر" KA SH "س" DT}, // shadda vowels: the vowel, then shadda
         {"xRhPjTlZ", "م" DA "د" FA "ر" FA SH "س" DT},
         {"bV", "ب" DA SH},
-        {"lPDxZ", "س" FA "ل" "ا" "م" DT},             // laam-alif: the vowel stands on the laam
+        {"lPDxZ", "س" FA "ل"
+                  "ا"
+                  "م" DT}, // laam-alif: the vowel stands on the laam
         {"DP", "ل" FA "ا"},
         {"2Q", "ل" KA "آ"},
-        {"0P", "لأ" FA},                               // hamza ligatures: the vowel follows the alif
+        {"0P", "لأ" FA}, // hamza ligatures: the vowel follows the alif
         {"1Q", "لإ" KA},
         {"EPcSNQFJKGCLB", "أ" FA "ت" SU "إ" KA "آؤئءةىي"},
         {"vcbXdYfZ", "كتب" FT "ث" KT "ح" DT},

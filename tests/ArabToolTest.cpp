@@ -29,8 +29,10 @@ protected:
     ArabToolTest()
     {
         const std::string data = ARAB_DATA_DIR;
-        FSettings = FFolder.Write("Arab.ini", "[general]\nAlphabetIniFile=" + data + "/alphabet.ini\nfont=0\n"
-                                              "[fonts]\n0=" + data + "/ArabFont.ini\n");
+        FSettings = FFolder.Write("Arab.ini", "[general]\nAlphabetIniFile=" + data +
+                                                  "/alphabet.ini\nfont=0\n"
+                                                  "[fonts]\n0=" +
+                                                  data + "/ArabFont.ini\n");
     }
 
     TRun Run(const std::vector<std::string>& arguments) const
@@ -80,7 +82,8 @@ TEST_F(ArabToolTest, HelpAndFailures)
     const TRun missing = Run({"--settings", FFolder.File("none.ini"), "sortkey", "b"});
     EXPECT_EQ(missing.Status, 1);
     EXPECT_TRUE(missing.Out.empty());
-    EXPECT_TRUE(missing.Err.starts_with("Settings file not found: " + FFolder.File("none.ini"))) << missing.Err;
+    EXPECT_TRUE(missing.Err.starts_with("Settings file not found: " + FFolder.File("none.ini")))
+        << missing.Err;
 
     FFolder.Write("bad.ini", "[general]\nAlphabetIniFile=" + FFolder.File("nothing.ini") + "\n");
     const TRun badAlphabet = Run({"--settings", FFolder.File("bad.ini"), "font", "b"});

@@ -51,7 +51,8 @@ TEST_F(ConjugationDataTest, EverySampleVerbConjugatesInEveryModeVoiceAndPerson)
             for (int mode = 0; mode < VerbModeCount; ++mode)
                 for (int voice = 0; voice < VerbVoiceCount; ++voice)
                     for (int person = 0; person < VerbPersonCount; ++person) {
-                        if (mode == vmImperative && (voice == vvPassive || !IsYou(static_cast<TVerbPerson>(person))))
+                        if (mode == vmImperative &&
+                            (voice == vvPassive || !IsYou(static_cast<TVerbPerson>(person))))
                             continue;
                         EXPECT_NO_THROW(conjugationCase.Conjugate(verb, static_cast<TVerbMode>(mode),
                                                                   static_cast<TVerbPerson>(person),
@@ -79,15 +80,15 @@ TEST_F(ConjugationDataTest, TheShownVerbOfEachFormHasTheGrammarsForms)
         const char* Noun;
     };
     const TKnown known[] = {
-        {1, "vcb", "vPcPbP", "BPvScRbR", "aRvScRb", "vQcPabPCZ"},              // kataba, yaktubu, uktub, kitaaba
-        {2, "hjl", "hPjTlP", "BRhPjUlR", "hPjUl", "cPhSjQBlZ"},                 // darrasa, yudarrisu, darris, tadriis
-        {3, "mAh", "mPaAPhP", "BRmPaAQhR", "mPaAQh", "xRmPaAPhPCZ"},            // shaahada, yushaahidu, mushaahada
-        {4, "gje", "EPgSjPeP", "BRgSjQeR", "EPgSjQe", "NQgSjPaeZ"},             // akhraja, yukhriju, ikhraaj
-        {5, "rwx", "cPrPwTxP", "BPcPrPwTxR", "cPrPwTx", "cPrPwVxZ"},            // ta'allama, yata'allamu, ta'allum
-        {6, "bhw", "cPbPahPwP", "BPcPbPahPwR", "cPbPahPw", "cPbPahRwZ"},        // tabaadala, yatabaadalu, tabaadul
-        {7, "vlj", "aQySvPlPjP", "BPySvPlQjR", "aQySvPlQj", "aQySvQlPajZ"},     // inkasara, yankasiru, inkisaar
-        {8, "fjx", "aQfScPjPxP", "BPfScPjQxR", "aQfScPjQx", "aQfScQjPaxZ"},     // ihtarama, yahtarimu, ihtiraam
-        {9, "fxj", "aQfSxPjT", "BPfSxPjV", "aQfSxPjT", "aQfSxQjPajZ"},          // ihmarra, yahmarru, ihmiraar
+        {1, "vcb", "vPcPbP", "BPvScRbR", "aRvScRb", "vQcPabPCZ"},    // kataba, yaktubu, uktub, kitaaba
+        {2, "hjl", "hPjTlP", "BRhPjUlR", "hPjUl", "cPhSjQBlZ"},      // darrasa, yudarrisu, darris, tadriis
+        {3, "mAh", "mPaAPhP", "BRmPaAQhR", "mPaAQh", "xRmPaAPhPCZ"}, // shaahada, yushaahidu, mushaahada
+        {4, "gje", "EPgSjPeP", "BRgSjQeR", "EPgSjQe", "NQgSjPaeZ"},  // akhraja, yukhriju, ikhraaj
+        {5, "rwx", "cPrPwTxP", "BPcPrPwTxR", "cPrPwTx", "cPrPwVxZ"}, // ta'allama, yata'allamu, ta'allum
+        {6, "bhw", "cPbPahPwP", "BPcPbPahPwR", "cPbPahPw", "cPbPahRwZ"}, // tabaadala, yatabaadalu, tabaadul
+        {7, "vlj", "aQySvPlPjP", "BPySvPlQjR", "aQySvPlQj", "aQySvQlPajZ"}, // inkasara, yankasiru, inkisaar
+        {8, "fjx", "aQfScPjPxP", "BPfScPjQxR", "aQfScPjQx", "aQfScQjPaxZ"}, // ihtarama, yahtarimu, ihtiraam
+        {9, "fxj", "aQfSxPjT", "BPfSxPjV", "aQfSxPjT", "aQfSxQjPajZ"},      // ihmarra, yahmarru, ihmiraar
         {10, "ghx", "aQlScPgShPxP", "BPlScPgShQxR", "aQlScPgShQx", "aQlScQgShPaxZ"}, // istakhdama, istikhdaam
     };
     for (const TKnown& form : known) {

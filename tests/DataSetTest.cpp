@@ -3,11 +3,11 @@
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabSettings.h"
+#include "ArabUtils.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 #include "ZU_QtPlatform.h"
-#include "ArabUtils.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -57,9 +57,9 @@ TEST_F(DataSetTest, EveryThemeHasEveryFile)
     for (int i = 0; i < settings.SoundThemeCount(); ++i) {
         const TSoundTheme& theme = settings.SoundThemes(i);
         SCOPED_TRACE(theme.RelativePath());
-        for (const std::string& file : {theme.Start(), theme.Click(), theme.SearchOk(), theme.SearchBad(),
-                                        theme.Error(), theme.Exit(), theme.RandomFile(0), theme.RandomFile(1),
-                                        theme.RandomFile(2), theme.RandomFile(3)})
+        for (const std::string& file :
+             {theme.Start(), theme.Click(), theme.SearchOk(), theme.SearchBad(), theme.Error(), theme.Exit(),
+              theme.RandomFile(0), theme.RandomFile(1), theme.RandomFile(2), theme.RandomFile(3)})
             EXPECT_TRUE(FileExists(file)) << file;
     }
 }

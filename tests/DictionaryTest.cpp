@@ -23,10 +23,7 @@ std::string Lines(std::initializer_list<std::string> lines)
 
 class DictionaryTest : public TAppFolderTest {
 protected:
-    DictionaryTest()
-    {
-        CreateArabAlphabet(TIniFile(DataDir + "/alphabet.ini"), DataDir + "/ArabFont.ini");
-    }
+    DictionaryTest() { CreateArabAlphabet(TIniFile(DataDir + "/alphabet.ini"), DataDir + "/ArabFont.ini"); }
     ~DictionaryTest() override { GL_Alphabet.reset(); }
 
     // The stems' ids and, per stem, the entries' ids, e.g. "vcb: vPcPbP vQcPab | ...".
@@ -50,7 +47,8 @@ protected:
 
 TEST_F(DictionaryTest, ReadsTheEightLineDictionary)
 {
-    FDictionary.LoadFromFile(FFolder.Write("d.txt", Lines({"20-12-2026", "1", "vcb", "1", "vPcPbP", "pisati", "V", "0"})));
+    FDictionary.LoadFromFile(
+        FFolder.Write("d.txt", Lines({"20-12-2026", "1", "vcb", "1", "vPcPbP", "pisati", "V", "0"})));
     EXPECT_EQ(FDictionary.SaveDate(), "20-12-2026");
     ASSERT_EQ(FDictionary.StemCount(), 1);
     const TADStem* stem = FDictionary.Stems(0);
@@ -68,7 +66,8 @@ TEST_F(DictionaryTest, ReadsTheEightLineDictionary)
 
 TEST_F(DictionaryTest, KeepsTranslationsByteForByteWithEitherLineEnd)
 {
-    const std::string cp1250 = "ku\xe6" "a, \x9akola  "; // kuća, škola and two trailing blanks
+    const std::string cp1250 = "ku\xe6"
+                               "a, \x9akola  "; // kuća, škola and two trailing blanks
     FDictionary.LoadFromString("d\n1\nbyc\r\n2\nbPyPc\n" + cp1250 + "\r\nP\n1\nbPyPcRZ\n\nbQyc\n\nN\n0\n");
     const TADEntry* first = FDictionary.Stems(0)->Entries(0);
     EXPECT_EQ(first->Translation(), cp1250);
@@ -102,16 +101,17 @@ TEST_F(DictionaryTest, EmptyAndShortFiles)
 
 TEST_F(DictionaryTest, AnEntryCountedAtTheEndFailsOnItsEmptyType)
 {
-    EXPECT_CHECK_FAILS(FDictionary.LoadFromString(Lines({"d", "2", "bc", "1", "bPc", "t", "N", "0", "xx", "1"})),
-                       "Wordtype not found for: ", "ArabDictionary");
+    EXPECT_CHECK_FAILS(
+        FDictionary.LoadFromString(Lines({"d", "2", "bc", "1", "bPc", "t", "N", "0", "xx", "1"})),
+        "Wordtype not found for: ", "ArabDictionary");
     EXPECT_EQ(Shape(FDictionary), "bc: bPc");
     EXPECT_EQ(FDictionary.ErrorLine(), 13);
 }
 
 TEST_F(DictionaryTest, ABadTypeStopsTheLoadKeepingCompleteStems)
 {
-    const std::string text = Lines({"d", "3", "bc", "1", "bPc", "t", "N", "0", "xc", "2", "xPc", "t", "V", "0",
-                                    "xRc", "t", "n", "0", "zc", "0"});
+    const std::string text = Lines({"d",   "3", "bc", "1", "bPc", "t", "N", "0", "xc", "2",
+                                    "xPc", "t", "V",  "0", "xRc", "t", "n", "0", "zc", "0"});
     EXPECT_CHECK_FAILS(FDictionary.LoadFromFile(FFolder.Write("d.txt", text)), "Wordtype not found for: n",
                        "ArabDictionary");
     EXPECT_EQ(Shape(FDictionary), "bc: bPc"); // the partly read stem is dropped (and freed)
@@ -121,8 +121,8 @@ TEST_F(DictionaryTest, ABadTypeStopsTheLoadKeepingCompleteStems)
 
 TEST_F(DictionaryTest, AnExampleCountThatIsNotANumberStopsTheLoad)
 {
-    EXPECT_THROW_MSG(FDictionary.LoadFromString(Lines({"d", "1", "bc", "1", "bPc", "t", "N", "x"})), EConvertError,
-                     "'x' is not a valid integer value");
+    EXPECT_THROW_MSG(FDictionary.LoadFromString(Lines({"d", "1", "bc", "1", "bPc", "t", "N", "x"})),
+                     EConvertError, "'x' is not a valid integer value");
     EXPECT_EQ(FDictionary.StemCount(), 0);
     EXPECT_EQ(FDictionary.ErrorLine(), 8);
 }
@@ -155,18 +155,21 @@ TEST_F(DictionaryTest, WordTypesAndEntries)
 
 TEST_F(DictionaryTest, SortOrdersEntriesByWeightAndStemsByKey)
 {
-    FDictionary.LoadFromString(Lines({"d", "6",
-        "xc", "4", "bPcPbPcPb", "five", "N", "0", "b", "one", "S", "0", "bPc", "two", "V", "0", "Db_bcbcbc", "lam", "T", "0",
-        "bc", "0",
-        "b", "1", "bPcPbPc_bcbcbc", "two words", "N", "1", "bP", "ex", // weight 4: its first word only
-        "wb", "0",
-        "Db", "0",
-        "bcx", "0"}));
+    FDictionary.LoadFromString(
+        Lines({"d",         "6",         "xc",  "4",   "bPcPbPcPb",
+               "five",      "N",         "0",   "b",   "one",
+               "S",         "0",         "bPc", "two", "V",
+               "0",         "Db_bcbcbc", "lam", "T",   "0",
+               "bc",        "0",         "b",   "1",   "bPcPbPc_bcbcbc",
+               "two words", "N",         "1",   "bP",  "ex", // weight 4: its first word only
+               "wb",        "0",         "Db",  "0",   "bcx",
+               "0"}));
     EXPECT_EQ(FDictionary.TotalEntryCount(), 5);
     EXPECT_EQ(FDictionary.TotalExampleCount(), 1);
     FDictionary.Sort();
     // The laam-alif stem (sort character W) comes before the laam stem (X); a prefix first.
-    EXPECT_EQ(Shape(FDictionary), "b: bPcPbPc_bcbcbc | bc: | bcx: | Db: | wb: | xc: bPc Db_bcbcbc bPcPbPcPb b");
+    EXPECT_EQ(Shape(FDictionary),
+              "b: bPcPbPc_bcbcbc | bc: | bcx: | Db: | wb: | xc: bPc Db_bcbcbc bPcPbPcPb b");
     EXPECT_EQ(FDictionary.IndexOfStem(FDictionary.Stems(3)), 3);
     TADStem other;
     EXPECT_EQ(FDictionary.IndexOfStem(&other), -1);
@@ -176,8 +179,8 @@ TEST_F(DictionaryTest, TiesStayWhereTheListSortLeavesThem)
 {
     // Stems that differ only in vowels have equal keys; three equal items end reversed by the
     // quicksort's steps, two equal entries swapped.
-    FDictionary.LoadFromString(Lines({"d", "3", "bPc", "2", "xPc", "first", "N", "0", "xQc", "second", "A", "0",
-                                  "bQc", "0", "bRc", "0"}));
+    FDictionary.LoadFromString(Lines(
+        {"d", "3", "bPc", "2", "xPc", "first", "N", "0", "xQc", "second", "A", "0", "bQc", "0", "bRc", "0"}));
     FDictionary.Sort();
     EXPECT_EQ(Shape(FDictionary), "bRc: | bQc: | bPc: xQc xPc");
 }
@@ -186,13 +189,38 @@ class QueryTest : public DictionaryTest {
 protected:
     QueryTest()
     {
-        FDictionary.LoadFromString(Lines({"d", "2",
-            "vcb", "3",
-            "vPcPbP", "pisati", "V", "2", "vPcPbP_xQcPabPZ", "napisao je ku\xe6" "u", "vRcQbP", "Ku\xe6" "a",
-            "vQcPabZ", "knjiga, kuhinja", "N", "1", "bPcPvP", "ne sadr\x9ei",
-            "xPvScPbPCZ", "biblioteka", "P", "0",
-            "bvc", "1",
-            "bRvRcZ", "kuku", "A", "1", "bPcPvP", "kuk" }));
+        FDictionary.LoadFromString(Lines({"d",
+                                          "2",
+                                          "vcb",
+                                          "3",
+                                          "vPcPbP",
+                                          "pisati",
+                                          "V",
+                                          "2",
+                                          "vPcPbP_xQcPabPZ",
+                                          "napisao je ku\xe6"
+                                          "u",
+                                          "vRcQbP",
+                                          "Ku\xe6"
+                                          "a",
+                                          "vQcPabZ",
+                                          "knjiga, kuhinja",
+                                          "N",
+                                          "1",
+                                          "bPcPvP",
+                                          "ne sadr\x9ei",
+                                          "xPvScPbPCZ",
+                                          "biblioteka",
+                                          "P",
+                                          "0",
+                                          "bvc",
+                                          "1",
+                                          "bRvRcZ",
+                                          "kuku",
+                                          "A",
+                                          "1",
+                                          "bPcPvP",
+                                          "kuk"}));
         FDictionary.Sort();
     }
 

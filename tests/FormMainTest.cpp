@@ -34,13 +34,12 @@ std::string Lines(std::initializer_list<std::string> lines)
 // lists them in another order. Stem vcb has an entry with two examples and one without.
 std::string FixtureDictionary()
 {
-    return Lines({"18-12-2026", "5",
-                  "xvc", "1", "xPvScPbZ", "ured", "N", "0",
-                  "vcb", "2", "vPcPbP", "pisati", "V", "2", "vPcPbP_bPcP", "napisao je", "vRcQbP", "napisano je",
-                  "vQcPabZ", "knjiga", "N", "0",
-                  "bvc", "1", "bPvPcP", "plakati", "V", "0",
-                  "vhj", "1", "vPhPjP", "zamutiti", "V", "0",
-                  "vcc", "1", "vPcTP", "nabiti", "V", "0"});
+    return Lines({"18-12-2026",  "5",          "xvc",    "1",           "xPvScPbZ", "ured",   "N",
+                  "0",           "vcb",        "2",      "vPcPbP",      "pisati",   "V",      "2",
+                  "vPcPbP_bPcP", "napisao je", "vRcQbP", "napisano je", "vQcPabZ",  "knjiga", "N",
+                  "0",           "bvc",        "1",      "bPvPcP",      "plakati",  "V",      "0",
+                  "vhj",         "1",          "vPhPjP", "zamutiti",    "V",        "0",      "vcc",
+                  "1",           "vPcTP",      "nabiti", "V",           "0"});
 }
 
 // A settings file in the test's folder (the executable's folder) naming the real alphabet and font,
@@ -82,14 +81,17 @@ protected:
     std::string Settings(const std::string& dictionary) const
     {
         const std::string data = ARAB_DATA_DIR;
-        std::string text = "; the test's settings\n[general]\nAlphabetIniFile=" + data + "/alphabet.ini\nFontPath=" + data +
-                           "/fonts\nfont=0\nDictionaryFile=" + dictionary +
-                           "\nCurrentThemeIndex=0\nSoundOn=1\nLastEntryCount=3\nEntryLabelCount=25\nsoundthemecount=2\n"
-                           "[fonts]\n0=" + data + "/ArabFont.ini\n";
+        std::string text =
+            "; the test's settings\n[general]\nAlphabetIniFile=" + data + "/alphabet.ini\nFontPath=" + data +
+            "/fonts\nfont=0\nDictionaryFile=" + dictionary +
+            "\nCurrentThemeIndex=0\nSoundOn=1\nLastEntryCount=3\nEntryLabelCount=25\nsoundthemecount=2\n"
+            "[fonts]\n0=" +
+            data + "/ArabFont.ini\n";
         for (const std::string theme : {"one", "two"})
-            text += "[soundtheme" + std::string(theme == "one" ? "0" : "1") + "]\nRelativePath=sounds/" + theme +
-                    "\nStart=start.wav\nClick=click.wav\nSearchOk=ok.wav\nSearchBad=bad.wav\nError=error.wav\n"
-                    "Exit=exit.wav\nRandom=bird\n";
+            text +=
+                "[soundtheme" + std::string(theme == "one" ? "0" : "1") + "]\nRelativePath=sounds/" + theme +
+                "\nStart=start.wav\nClick=click.wav\nSearchOk=ok.wav\nSearchBad=bad.wav\nError=error.wav\n"
+                "Exit=exit.wav\nRandom=bird\n";
         return text;
     }
 
@@ -208,7 +210,8 @@ TEST_F(FormMainTest, StemLabelsMoveByTheirOffsetAndClick)
     EXPECT_EQ(StemId(window), "bvc");
     QTest::mouseClick(window.StemLabel(1), Qt::LeftButton); // clamped at the first stem
     EXPECT_EQ(StemId(window), "bvc");
-    EXPECT_EQ(FPlayed, (std::vector<std::string>{"one/click.wav", "one/click.wav", "one/click.wav", "one/click.wav"}));
+    EXPECT_EQ(FPlayed,
+              (std::vector<std::string>{"one/click.wav", "one/click.wav", "one/click.wav", "one/click.wav"}));
 }
 
 TEST_F(FormMainTest, AnEntryWithExamplesOpensThemAndAClickGoesBack)
@@ -307,7 +310,8 @@ TEST_F(FormMainTest, AMissingDictionaryIsShownAndTheProgramEnds)
     TfrmMain window;
     EXPECT_TRUE(window.CreateFailed());
     ASSERT_EQ(FMessages.size(), 1u);
-    EXPECT_TRUE(FMessages[0].starts_with("DictionaryFile not found: " + FFolder.File("missing.txt"))) << FMessages[0];
+    EXPECT_TRUE(FMessages[0].starts_with("DictionaryFile not found: " + FFolder.File("missing.txt")))
+        << FMessages[0];
     window.show();
     // The show asks for the end; the event loop must then really end.
     bool ended = true;
@@ -373,14 +377,16 @@ TEST_F(FormMainTest, AStemOfThirtyEntriesShowsTwentyFiveRows)
 {
     std::vector<std::string> lines = {"d", "1", "vcb", "30"};
     for (int i = 0; i < 30; ++i)
-        for (const std::string& line : {std::string("vPcPb"), "entry " + std::to_string(i), std::string("N"), std::string("0")})
+        for (const std::string& line :
+             {std::string("vPcPb"), "entry " + std::to_string(i), std::string("N"), std::string("0")})
             lines.push_back(line);
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
     TfrmMain& window = Open(text);
     EXPECT_EQ(window.DictionaryBox()->RowCount(), 25);
-    EXPECT_TRUE(window.DictionaryBox()->ArabLabel(24)->isVisibleTo(window.DictionaryBox()->ScrollBox()->widget()));
+    EXPECT_TRUE(
+        window.DictionaryBox()->ArabLabel(24)->isVisibleTo(window.DictionaryBox()->ScrollBox()->widget()));
 }
 
 TEST_F(FormMainTest, StemLabelsShowOnlyWhileTheirTopIsAboveThePanelsEnd)

@@ -8,26 +8,25 @@
 
 namespace {
 
-const std::string Sample =
-    "; settings\r\n"
-    "[General]\r\n"
-    "  Alpha  =  some value  \r\n"
-    "Blank=\" \"\r\n"
-    "Apostrophe='\r\n"
-    "Quoted='a b'\r\n"
-    "Mixed=\"a'\r\n"
-    "Alpha=second\r\n"
-    "Number=42\r\n"
-    "Hex=0x10\r\n"
-    "Dollar=$ff\r\n"
-    "Negative=-3\r\n"
-    "Word=yes\r\n"
-    "Empty=\r\n"
-    "\r\n"
-    "[fonts]\r\n"
-    "0=font.ini\r\n"
-    "[general]\r\n"
-    "Late=ignored\r\n";
+const std::string Sample = "; settings\r\n"
+                           "[General]\r\n"
+                           "  Alpha  =  some value  \r\n"
+                           "Blank=\" \"\r\n"
+                           "Apostrophe='\r\n"
+                           "Quoted='a b'\r\n"
+                           "Mixed=\"a'\r\n"
+                           "Alpha=second\r\n"
+                           "Number=42\r\n"
+                           "Hex=0x10\r\n"
+                           "Dollar=$ff\r\n"
+                           "Negative=-3\r\n"
+                           "Word=yes\r\n"
+                           "Empty=\r\n"
+                           "\r\n"
+                           "[fonts]\r\n"
+                           "0=font.ini\r\n"
+                           "[general]\r\n"
+                           "Late=ignored\r\n";
 
 } // namespace
 
@@ -45,9 +44,9 @@ TEST_F(IniFileTest, ReadsStringsWithWindowsProfileSemantics)
         {"BLANK", " "},          // a quoted blank
         {"Apostrophe", "'"},     // a single quote stays
         {"Quoted", "a b"},
-        {"Mixed", "\"a'"},       // quotes must match
+        {"Mixed", "\"a'"}, // quotes must match
         {"Empty", ""},
-        {"Late", "<default>"},   // in a repeated section: the first section wins
+        {"Late", "<default>"}, // in a repeated section: the first section wins
         {"Missing", "<default>"},
     };
     for (const auto& [key, expected] : cases)
@@ -145,6 +144,6 @@ TEST(AppIniFileName, FollowsThePlatformsExecutableNames)
     EXPECT_EQ(AppIniFileName("/opt/arab.d/Arab", false), "/opt/arab.d/Arab.ini");
     EXPECT_EQ(AppIniFileName("C:\\Arab\\Arab.exe", true), "C:\\Arab\\Arab.ini");
     EXPECT_EQ(AppIniFileName("C:\\Arab\\Arab.exee", true), "C:\\Arab\\Arab..ini");
-    EXPECT_CHECK_FAILS(AppIniFileName("C:\\Arab\\Arab", true),
-                       "Application.ExeName does not contain \".\"", "ZU_IniUtils");
+    EXPECT_CHECK_FAILS(AppIniFileName("C:\\Arab\\Arab", true), "Application.ExeName does not contain \".\"",
+                       "ZU_IniUtils");
 }

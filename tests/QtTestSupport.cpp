@@ -23,8 +23,9 @@ void TQtDataTest::LoadData(const std::string& extraGeneral, const std::string& d
 {
     const std::string data = DataDir();
     const std::string dictionary = dictionaryFile.empty() ? data + "/dictionary.txt" : dictionaryFile;
-    FFolder.Write("Arab.ini", "[general]\n" + extraGeneral + "AlphabetIniFile=" + data + "/alphabet.ini\nFontPath=" +
-                                  data + "/fonts\nfont=0\nDictionaryFile=" + dictionary +
+    FFolder.Write("Arab.ini", "[general]\n" + extraGeneral + "AlphabetIniFile=" + data +
+                                  "/alphabet.ini\nFontPath=" + data +
+                                  "/fonts\nfont=0\nDictionaryFile=" + dictionary +
                                   "\nSoundOn=1\nEntryLabelCount=25\nsoundthemecount=0\n[fonts]\n0=" + data +
                                   "/ArabFont.ini\n");
     CreateSettings();

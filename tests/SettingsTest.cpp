@@ -130,12 +130,18 @@ TEST_F(SettingsTest, EachFailingStepStopsTheLoadWithItsMessage)
 {
     const std::vector<TFailingLoad> cases = {
         {"no alphabet", {{"AlphabetIniFile", "<drop>"}}, "AlphabetIniFile not found: ", ""},
-        {"alphabet is a folder", {{"AlphabetIniFile", Data("fonts")}}, "AlphabetIniFile not found: ",
+        {"alphabet is a folder",
+         {{"AlphabetIniFile", Data("fonts")}},
+         "AlphabetIniFile not found: ",
          Data("fonts")},
         {"font entry 2 of two", {{"font", "2"}}, "FontIniFile not found: ", Cwd("<noname>")},
-        {"no font path", {{"FontPath", "<drop>"}}, "FontFile not found: ",
+        {"no font path",
+         {{"FontPath", "<drop>"}},
+         "FontFile not found: ",
          Cwd("<no font path>") + "/Arabic.ttf"},
-        {"missing dictionary", {{"DictionaryFile", Data("none.txt")}}, "DictionaryFile not found: ",
+        {"missing dictionary",
+         {{"DictionaryFile", Data("none.txt")}},
+         "DictionaryFile not found: ",
          Data("none.txt")},
     };
     for (const TFailingLoad& testCase : cases) {
@@ -143,8 +149,8 @@ TEST_F(SettingsTest, EachFailingStepStopsTheLoadWithItsMessage)
         CreateSettings();
         EXPECT_CHECK_FAILS(Load(General(testCase.changes)), testCase.message + testCase.path, "ArabSettings");
         // The later fields keep their initial values.
-        EXPECT_EQ(GetSettings().DictionaryFile(), testCase.message.starts_with("Dictionary")
-                                                      ? Data("none.txt") : "");
+        EXPECT_EQ(GetSettings().DictionaryFile(),
+                  testCase.message.starts_with("Dictionary") ? Data("none.txt") : "");
         EXPECT_EQ(GetSettings().SoundThemeCount(), 0);
         EXPECT_FALSE(GetSettings().SoundOn());
         EXPECT_EQ(GetSettings().EntryLabelCount(), 0);
@@ -184,8 +190,8 @@ TEST_F(SettingsTest, RelativePathsResolveAgainstTheCurrentFolder)
 
 TEST_F(SettingsTest, ThemesBuildFullPathsBesideTheExecutable)
 {
-    const TArabSettings& settings = Load(General({{"soundthemecount", "3"}}) +
-                                         "[soundtheme2]\nRelativePath=three\nSearchOk=ok.wav\n");
+    const TArabSettings& settings =
+        Load(General({{"soundthemecount", "3"}}) + "[soundtheme2]\nRelativePath=three\nSearchOk=ok.wav\n");
     ASSERT_EQ(settings.SoundThemeCount(), 3);
     const TSoundTheme& one = settings.SoundThemes(0);
     EXPECT_EQ(one.RelativePath(), "sounds/one");
@@ -241,8 +247,8 @@ TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
     PlaySoundFile(FFolder.File("sounds/one/folder.wav"), false); // a folder
     PlaySoundFile(FFolder.File("sounds/one/missing.wav"), true);
     PlaySoundFile(theme.Click(), true);
-    EXPECT_EQ(FPlayed, (std::vector<std::pair<std::string, bool>>{{theme.Click(), false},
-                                                                   {theme.Click(), true}}));
+    EXPECT_EQ(FPlayed,
+              (std::vector<std::pair<std::string, bool>>{{theme.Click(), false}, {theme.Click(), true}}));
 
     CreateSettings();
     Load(General({{"SoundOn", "0"}}));

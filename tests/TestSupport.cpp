@@ -46,8 +46,7 @@ std::string TTempFolder::Read(const std::string& name) const
     return content.str();
 }
 
-TAppFolderTest::TAppFolderTest()
-    : FExeName(FFolder.File("Arab"))
+TAppFolderTest::TAppFolderTest() : FExeName(FFolder.File("Arab"))
 {
     SetApplicationExeName(FExeName);
 }

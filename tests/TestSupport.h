@@ -35,28 +35,28 @@ protected:
 };
 
 // Expects the statement to throw exactly the given exception type with exactly this what().
-#define EXPECT_THROW_MSG(statement, type, message)                                                   \
-    do {                                                                                             \
-        try {                                                                                        \
-            statement;                                                                               \
-            ADD_FAILURE() << "no exception thrown by " #statement;                                   \
-        } catch (const type& error) {                                                                \
-            EXPECT_EQ(std::string(error.what()), std::string(message));                              \
-        } catch (const std::exception& error) {                                                      \
-            ADD_FAILURE() << "wrong exception type: " << error.what();                               \
-        }                                                                                            \
+#define EXPECT_THROW_MSG(statement, type, message)                                                           \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "no exception thrown by " #statement;                                           \
+        } catch (const type& error) {                                                                        \
+            EXPECT_EQ(std::string(error.what()), std::string(message));                                      \
+        } catch (const std::exception& error) {                                                              \
+            ADD_FAILURE() << "wrong exception type: " << error.what();                                       \
+        }                                                                                                    \
     } while (false)
 
 // For internal checks: the check's message and unit, whatever the line.
-#define EXPECT_CHECK_FAILS(statement, message, unit)                                                 \
-    do {                                                                                             \
-        try {                                                                                        \
-            statement;                                                                               \
-            ADD_FAILURE() << "no exception thrown by " #statement;                                   \
-        } catch (const EAssertionFailed& error) {                                                    \
-            EXPECT_EQ(error.Message(), std::string(message));                                        \
-            EXPECT_EQ(error.Unit(), std::string(unit));                                              \
-        } catch (const std::exception& error) {                                                      \
-            ADD_FAILURE() << "wrong exception type: " << error.what();                               \
-        }                                                                                            \
+#define EXPECT_CHECK_FAILS(statement, message, unit)                                                         \
+    do {                                                                                                     \
+        try {                                                                                                \
+            statement;                                                                                       \
+            ADD_FAILURE() << "no exception thrown by " #statement;                                           \
+        } catch (const EAssertionFailed& error) {                                                            \
+            EXPECT_EQ(error.Message(), std::string(message));                                                \
+            EXPECT_EQ(error.Unit(), std::string(unit));                                                      \
+        } catch (const std::exception& error) {                                                              \
+            ADD_FAILURE() << "wrong exception type: " << error.what();                                       \
+        }                                                                                                    \
     } while (false)

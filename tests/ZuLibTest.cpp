@@ -19,7 +19,9 @@ namespace {
 class TItem : public TDataObject {
 public:
     TItem(int key, std::string tag, int* destroyed = nullptr)
-        : Key(key), Tag(std::move(tag)), Destroyed(destroyed) {}
+        : Key(key), Tag(std::move(tag)), Destroyed(destroyed)
+    {
+    }
     ~TItem() override
     {
         if (Destroyed)
@@ -165,12 +167,8 @@ TEST(Errors, MessagesAndInternalCheckForm)
 TEST(StringUtils, SplitString)
 {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-        {"1,2,3", {"1", "2", "3"}},
-        {"7", {"7"}},
-        {"", {}},
-        {"4,", {"4", ""}},
-        {",", {"", ""}},
-        {"a,,b,", {"a", "", "b", ""}},
+        {"1,2,3", {"1", "2", "3"}}, {"7", {"7"}},    {"", {}},
+        {"4,", {"4", ""}},          {",", {"", ""}}, {"a,,b,", {"a", "", "b", ""}},
         {" a , b", {" a ", " b"}},
     };
     std::vector<std::string> list = {"left over"};
@@ -194,10 +192,22 @@ TEST(StringUtils, LastCharsAndInsertCharAt)
 TEST(StringUtils, IntegerConversions)
 {
     const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-        {"12", 12}, {"-5", -5}, {"+3", 3}, {"0x1F", 31}, {"$ff", 255}, {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"", std::nullopt},
-        {"x", std::nullopt}, {"12abc", std::nullopt}, {" 1", std::nullopt}, {"--1", std::nullopt},
-        {"0x", std::nullopt}, {"$", std::nullopt}, {"yes", std::nullopt},
+        {"12", 12},
+        {"-5", -5},
+        {"+3", 3},
+        {"0x1F", 31},
+        {"$ff", 255},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"12abc", std::nullopt},
+        {" 1", std::nullopt},
+        {"--1", std::nullopt},
+        {"0x", std::nullopt},
+        {"$", std::nullopt},
+        {"yes", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(TryStrToInt(text), expected) << "text '" << text << "'";

@@ -20,8 +20,7 @@ public:
 
 // The list sort of the system: a quicksort whose exact steps decide where equal items end up, which
 // is visible to the user, so they must not be replaced by std::sort.
-template <class TItem, class TCompare>
-void ZuListSort(TItem** items, int left, int right, TCompare& compare)
+template <class TItem, class TCompare> void ZuListSort(TItem** items, int left, int right, TCompare& compare)
 {
     int i;
     do {
@@ -47,8 +46,7 @@ void ZuListSort(TItem** items, int left, int right, TCompare& compare)
 
 // The references of a list in one block (count, capacity, then the pointers): one pointer wide, as a
 // large dictionary holds a list in each of its million entries, most of them empty.
-template <class TItem>
-class TReferenceArray {
+template <class TItem> class TReferenceArray {
 public:
     TReferenceArray() = default;
     TReferenceArray(const TReferenceArray&) = delete;
@@ -103,8 +101,7 @@ private:
 // A list of data objects that all belong to one item class. The list never frees an item on its
 // own: Clear only unlinks, FreeAll frees. Add checks the class at run time, as items may arrive
 // through the base class.
-template <class TItem>
-class TDataList : public TDataObject {
+template <class TItem> class TDataList : public TDataObject {
 public:
     TDataList() = default;
     ~TDataList() override { Clear(); }
@@ -144,8 +141,7 @@ public:
     }
 
     // compare(a, b) < 0: a before b; 0: equal; > 0: a after b.
-    template <class TCompare>
-    void Sort(TCompare compare)
+    template <class TCompare> void Sort(TCompare compare)
     {
         if (!FItemList.empty())
             ZuListSort(FItemList.data(), 0, Count() - 1, compare);
@@ -154,8 +150,7 @@ public:
     // The same sort with a key computed once per item (keyOf(item)) and compared by compare(a, b):
     // the sort sees only the comparisons' results, so the order is that of Sort, with far fewer
     // cache misses on large lists.
-    template <class TKeyOf, class TCompare>
-    void SortByKey(TKeyOf keyOf, TCompare compare)
+    template <class TKeyOf, class TCompare> void SortByKey(TKeyOf keyOf, TCompare compare)
     {
         if (FItemList.empty())
             return;

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QWidget>
 #include <QScrollBar>
+#include <QWidget>
 
 #include <utility>
 
@@ -48,8 +48,8 @@ void ShowErrorMessage(const std::string& message)
         ErrorMessageHandler()(message);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), QString::fromStdString(message),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    QString::fromStdString(message), QMessageBox::Ok);
     box.exec();
 }
 

@@ -10,15 +10,12 @@ std::string FormatAssertion(const std::string& message, const std::string& unit,
 } // namespace
 
 EAssertionFailed::EAssertionFailed(std::string message, std::string unit, int line)
-    : EZUError(FormatAssertion(message, unit, line))
-    , FMessage(std::move(message))
-    , FUnit(std::move(unit))
-    , FLine(line)
+    : EZUError(FormatAssertion(message, unit, line)), FMessage(std::move(message)), FUnit(std::move(unit)),
+      FLine(line)
 {
 }
 
-EListError::EListError(long long index)
-    : EZUError("List index out of bounds (" + std::to_string(index) + ")")
+EListError::EListError(long long index) : EZUError("List index out of bounds (" + std::to_string(index) + ")")
 {
 }
 

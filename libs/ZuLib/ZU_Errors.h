@@ -65,10 +65,10 @@ constexpr std::string_view ZuUnitName(std::string_view path)
 [[noreturn]] void ZuAssertionFailed(const std::string& message, std::string_view unit, int line);
 
 // The one form of an internal check: raises EAssertionFailed naming this source unit and line.
-#define ZU_CHECK(condition, message)                                                                 \
-    do {                                                                                             \
-        if (!(condition))                                                                            \
-            ZuAssertionFailed((message), ZuUnitName(__FILE__), __LINE__);                            \
+#define ZU_CHECK(condition, message)                                                                         \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ZuAssertionFailed((message), ZuUnitName(__FILE__), __LINE__);                                    \
     } while (false)
 
 #define ZU_FAIL(message) ZuAssertionFailed((message), ZuUnitName(__FILE__), __LINE__)

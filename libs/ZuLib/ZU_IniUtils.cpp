@@ -33,8 +33,7 @@ std::string Unquote(std::string value)
 
 } // namespace
 
-TIniFile::TIniFile(std::string fileName)
-    : FFileName(std::move(fileName))
+TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName))
 {
     if (FileExists(FFileName))
         Parse(ReadFileBytes(FFileName));

@@ -7,8 +7,7 @@
 
 // A plain list of object references that can free its items. Destroying the list frees nothing:
 // the holder calls FreeAll when it owns the items.
-template <class TItem>
-class TFreeingList {
+template <class TItem> class TFreeingList {
 public:
     TFreeingList() = default;
     TFreeingList(const TFreeingList&) = delete;

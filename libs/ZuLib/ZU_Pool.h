@@ -4,14 +4,13 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-#include <vector>
 #include <sys/mman.h>
+#include <vector>
 
 // A free-list pool for many small objects of one size: a large dictionary creates and frees
 // millions of entries and examples, which the general allocator makes slow. Single-threaded.
 // Under AddressSanitizer the pool steps aside so that every object is checked on its own.
-template <size_t ObjectSize, size_t Alignment = alignof(void*)>
-class TObjectPool {
+template <size_t ObjectSize, size_t Alignment = alignof(void*)> class TObjectPool {
 public:
     static void* Allocate()
     {
@@ -77,15 +76,15 @@ private:
 };
 
 // Class-level operator new and delete that take objects of exactly this class from the pool.
-#define ZU_POOLED_CLASS(Class)                                                                       \
-    static void* operator new(size_t size)                                                           \
-    {                                                                                                \
-        return size == sizeof(Class) ? TObjectPool<sizeof(Class)>::Allocate() : ::operator new(size); \
-    }                                                                                                \
-    static void operator delete(void* object, size_t size)                                           \
-    {                                                                                                \
-        if (size == sizeof(Class))                                                                   \
-            TObjectPool<sizeof(Class)>::Free(object);                                                \
-        else                                                                                         \
-            ::operator delete(object);                                                               \
+#define ZU_POOLED_CLASS(Class)                                                                               \
+    static void* operator new(size_t size)                                                                   \
+    {                                                                                                        \
+        return size == sizeof(Class) ? TObjectPool<sizeof(Class)>::Allocate() : ::operator new(size);        \
+    }                                                                                                        \
+    static void operator delete(void* object, size_t size)                                                   \
+    {                                                                                                        \
+        if (size == sizeof(Class))                                                                           \
+            TObjectPool<sizeof(Class)>::Free(object);                                                        \
+        else                                                                                                 \
+            ::operator delete(object);                                                                       \
     }

@@ -23,9 +23,11 @@ public:
             return false;
         const char anchor = FKey[FAnchor];
         const char* first = text.data() + FAnchor;
-        const char* last = text.data() + text.size() - (FKey.size() - FAnchor) + 1; // one past the last anchor
+        const char* last =
+            text.data() + text.size() - (FKey.size() - FAnchor) + 1; // one past the last anchor
         while (first < last) {
-            const auto* found = static_cast<const char*>(std::memchr(first, anchor, static_cast<size_t>(last - first)));
+            const auto* found =
+                static_cast<const char*>(std::memchr(first, anchor, static_cast<size_t>(last - first)));
             if (found == nullptr)
                 return false;
             if (std::memcmp(found - FAnchor, FKey.data(), FKey.size()) == 0)

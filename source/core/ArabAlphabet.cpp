@@ -25,9 +25,10 @@ void TVoweledString::AppendFont(std::string& out) const
         const TVoweledLetter& item = FItems[k];
         const TArabLetter& letter = *item.FBaseLetter;
         const bool joinsPrevious = k > 0 && FItems[k - 1].FBaseLetter->FJoinsNext && letter.FJoinsPrevious;
-        const bool joinsNext = k + 1 < count && letter.FJoinsNext && FItems[k + 1].FBaseLetter->FJoinsPrevious;
-        const TLetterForm form = joinsPrevious ? (joinsNext ? lfMedial : lfFinal)
-                                               : (joinsNext ? lfInitial : lfIsolated);
+        const bool joinsNext =
+            k + 1 < count && letter.FJoinsNext && FItems[k + 1].FBaseLetter->FJoinsPrevious;
+        const TLetterForm form =
+            joinsPrevious ? (joinsNext ? lfMedial : lfFinal) : (joinsNext ? lfInitial : lfIsolated);
         if (item.FVowel != nullptr)
             out += static_cast<char>(item.FVowel->FGlyph & 0xFF);
         out += static_cast<char>(letter.FForms[form] & 0xFF);
@@ -100,7 +101,9 @@ void TArabAlphabet::LoadFromIni(const TIniFile& alphabetIni, const std::string& 
 
     const TIniFile fontIni(fontIniFile);
     FFontName = fontIni.ReadString("general", "FontName", "Arabic web");
-    const auto code = [&](int glyph) { return fontIni.ReadInteger("IdToAscii", "id" + std::to_string(glyph), 32); };
+    const auto code = [&](int glyph) {
+        return fontIni.ReadInteger("IdToAscii", "id" + std::to_string(glyph), 32);
+    };
     for (TArabLetter& letter : FArabLetters)
         for (int32_t& slot : letter.FForms)
             slot = code(slot);
@@ -138,8 +141,8 @@ void TArabAlphabet::Validate() const
         const TArabVowel& vowel = FArabVowels[static_cast<size_t>(k)];
         for (int m = 0; m < k; ++m) {
             const TArabVowel& earlier = FArabVowels[static_cast<size_t>(m)];
-            check("Two vowels (" + vowel.FName + " and " + earlier.FName + ") ", vowel.FIdChar, earlier.FIdChar,
-                  vowel.FInputChar, earlier.FInputChar);
+            check("Two vowels (" + vowel.FName + " and " + earlier.FName + ") ", vowel.FIdChar,
+                  earlier.FIdChar, vowel.FInputChar, earlier.FInputChar);
         }
     }
 }

@@ -50,8 +50,7 @@ void TADTranslation::LoadFromText(TTextFile& file)
     FTranslation = file.ReadLine();
 }
 
-TADEntry::TADEntry(TADStem* aStem)
-    : FStem(aStem)
+TADEntry::TADEntry(TADStem* aStem) : FStem(aStem)
 {
     ZU_CHECK(aStem != nullptr, "aStem = nil");
 }
@@ -167,7 +166,7 @@ void TArabDictionary::Sort()
         stem->SortEntries();
     FStemList.SortByKey([](const TADStem* stem) { return stem->Arab().SortKey(); },
                         [](std::string_view a, std::string_view b) {
-            const int order = a.compare(b);
-            return order < 0 ? -1 : order > 0 ? 1 : 0;
-        });
+                            const int order = a.compare(b);
+                            return order < 0 ? -1 : order > 0 ? 1 : 0;
+                        });
 }

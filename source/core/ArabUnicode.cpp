@@ -17,18 +17,58 @@ constexpr char32_t Laam = 0x0644, Alif = 0x0627, AlifHamzaTop = 0x0623, AlifHamz
 
 // Unicode of each letter, in catalogue order; the laam-alif ligatures are written as two letters.
 constexpr std::array<std::u32string_view, ArabLetterCount> LetterText = {
-    U"\u0627", U"\u0623", U"\u0625", U"\u0622", U"\u0628", U"\u062A", U"\u062B", U"\u062C",
-    U"\u062D", U"\u062E", U"\u062F", U"\u0630", U"\u0631", U"\u0632", U"\u0633", U"\u0634",
-    U"\u0635", U"\u0636", U"\u0637", U"\u0638", U"\u0639", U"\u063A", U"\u0641", U"\u0642",
-    U"\u0643", U"\u0644", U"\u0644\u0627", U"\u0644\u0623", U"\u0644\u0625", U"\u0644\u0622",
-    U"\u0645", U"\u0646", U"\u0647", U"\u0648", U"\u0624", U"\u064A", U"\u0649", U"\u0626",
-    U"\u0629", U"\u0621", U"(", U")", U" ", U"-", U"/", U".",
+    U"\u0627",
+    U"\u0623",
+    U"\u0625",
+    U"\u0622",
+    U"\u0628",
+    U"\u062A",
+    U"\u062B",
+    U"\u062C",
+    U"\u062D",
+    U"\u062E",
+    U"\u062F",
+    U"\u0630",
+    U"\u0631",
+    U"\u0632",
+    U"\u0633",
+    U"\u0634",
+    U"\u0635",
+    U"\u0636",
+    U"\u0637",
+    U"\u0638",
+    U"\u0639",
+    U"\u063A",
+    U"\u0641",
+    U"\u0642",
+    U"\u0643",
+    U"\u0644",
+    U"\u0644\u0627",
+    U"\u0644\u0623",
+    U"\u0644\u0625",
+    U"\u0644\u0622",
+    U"\u0645",
+    U"\u0646",
+    U"\u0647",
+    U"\u0648",
+    U"\u0624",
+    U"\u064A",
+    U"\u0649",
+    U"\u0626",
+    U"\u0629",
+    U"\u0621",
+    U"(",
+    U")",
+    U" ",
+    U"-",
+    U"/",
+    U".",
 };
 
 // Combining marks of each vowel, in catalogue order, in canonical (NFC) order.
 constexpr std::array<std::u32string_view, ArabVowelCount> VowelText = {
     U"\u064E", U"\u0650", U"\u064F", U"\u064E\u0651", U"\u0650\u0651", U"\u064F\u0651",
-    U"\u0652", U"\u0651", U"\u064B", U"\u064D", U"\u064C",
+    U"\u0652", U"\u0651", U"\u064B", U"\u064D",       U"\u064C",
 };
 
 struct TIdTables {
@@ -138,10 +178,13 @@ std::string UnicodeToId(std::string_view text)
             // Decomposed hamza and madda forms.
             TParsedLetter& last = letters.back();
             if (last.Letter == alAlif)
-                last.Letter = cp == MaddaAbove ? alAlifDouble : cp == HamzaAbove ? alAlifHamsaTop : alAlifHamsaBottom;
+                last.Letter = cp == MaddaAbove   ? alAlifDouble
+                              : cp == HamzaAbove ? alAlifHamsaTop
+                                                 : alAlifHamsaBottom;
             else if (last.Letter == alLaamAlif)
-                last.Letter = cp == MaddaAbove ? alLaamAlifDoubleAlif
-                              : cp == HamzaAbove ? alLaamAlifHamsaTop : alLaamAlifHamsaBottom;
+                last.Letter = cp == MaddaAbove   ? alLaamAlifDoubleAlif
+                              : cp == HamzaAbove ? alLaamAlifHamsaTop
+                                                 : alLaamAlifHamsaBottom;
             else if (cp == HamzaAbove && last.Letter == alWaa)
                 last.Letter = alWaaHamsa;
             else if (cp == HamzaAbove && (last.Letter == alYaaNoDots || last.Letter == alYaaDots))
@@ -164,14 +207,29 @@ std::string UnicodeToId(std::string_view text)
         id += LetterRow(parsed.Letter).IdChar;
         int vowel = -1;
         switch (parsed.Mark) {
-        case Fatha: vowel = parsed.Shadda ? avAShadda : avA; break;
-        case Kasra: vowel = parsed.Shadda ? avIShadda : avI; break;
-        case Damma: vowel = parsed.Shadda ? avUShadda : avU; break;
-        case Sukun: vowel = avSukuun; break;
-        case Fathatan: vowel = avNunationA; break;
-        case Kasratan: vowel = avNunationI; break;
-        case Dammatan: vowel = avNunationU; break;
-        default: break;
+        case Fatha:
+            vowel = parsed.Shadda ? avAShadda : avA;
+            break;
+        case Kasra:
+            vowel = parsed.Shadda ? avIShadda : avI;
+            break;
+        case Damma:
+            vowel = parsed.Shadda ? avUShadda : avU;
+            break;
+        case Sukun:
+            vowel = avSukuun;
+            break;
+        case Fathatan:
+            vowel = avNunationA;
+            break;
+        case Kasratan:
+            vowel = avNunationI;
+            break;
+        case Dammatan:
+            vowel = avNunationU;
+            break;
+        default:
+            break;
         }
         // Shadda with a mark that has no shadda form of its own is written as shadda first.
         if (parsed.Shadda && (vowel < 0 || vowel >= avSukuun))

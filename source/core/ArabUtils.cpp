@@ -24,8 +24,9 @@ std::array<int8_t, 256> BuildLetterCounts()
     std::array<int8_t, 256> counts{};
     for (int letter = 0; letter < ArabLetterCount; ++letter) {
         const auto id = static_cast<unsigned char>(LetterRow(letter).IdChar);
-        counts[id] = letter == alSpace ? EndsWord
-                     : letter >= alLaamAlif && letter <= alLaamAlifDoubleAlif ? 2 : 1;
+        counts[id] = letter == alSpace                                        ? EndsWord
+                     : letter >= alLaamAlif && letter <= alLaamAlifDoubleAlif ? 2
+                                                                              : 1;
     }
     return counts;
 }

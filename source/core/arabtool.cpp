@@ -61,7 +61,8 @@ void LoadAlphabet(const TArguments& arguments)
     const std::string alphabetFile = ExpandFileName(settings.ReadString("general", "AlphabetIniFile", ""));
     ZU_CHECK(FileExists(alphabetFile), "AlphabetIniFile not found: " + alphabetFile);
     const int font = settings.ReadInteger("general", "font", 0);
-    const std::string fontIniFile = ExpandFileName(settings.ReadString("fonts", std::to_string(font), "<noname>"));
+    const std::string fontIniFile =
+        ExpandFileName(settings.ReadString("fonts", std::to_string(font), "<noname>"));
     ZU_CHECK(FileExists(fontIniFile), "FontIniFile not found: " + fontIniFile);
     CreateArabAlphabet(TIniFile(alphabetFile), fontIniFile);
 }
@@ -156,7 +157,8 @@ int RunSearch(const TArguments& arguments)
     query.SetWordTypes(types);
     query.SetWithExamples(arguments.Options.count("examples") > 0);
     const std::string& text = arguments.Positional[0];
-    const bool unicode = std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    const bool unicode =
+        std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
     // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file.
     query.Execute(query.Mode() == qmArabic ? (unicode ? UnicodeToId(text) : text) : Utf8ToCp1250(text));
     std::string out;
@@ -276,15 +278,28 @@ const std::vector<TCommand>& Commands()
         {"unicode", "unicode ID_TEXT", "the Unicode form of id text (UTF-8, NFC)", 1, {}, {}, RunUnicode},
         {"sortkey", "sortkey ID_TEXT", "the sort key of id text", 1, {}, {}, RunSortKey},
         {"font", "font ID_TEXT", "the font text's character codes in decimal", 1, {}, {}, RunFont},
-        {"check", "check DICTIONARY_FILE", "loads and sorts a dictionary file and prints its save date and counts",
-         1, {}, {}, RunCheck},
-        {"search", "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
+        {"check",
+         "check DICTIONARY_FILE",
+         "loads and sorts a dictionary file and prints its save date and counts",
+         1,
+         {},
+         {},
+         RunCheck},
+        {"search",
+         "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result",
-         2, {"translation", "arabic", "examples"}, {"types"}, RunSearch},
-        {"conjugate", "conjugate [--rules FILE] [--form N] [--case ID] [--verb ID_TEXT]",
+         2,
+         {"translation", "arabic", "examples"},
+         {"types"},
+         RunSearch},
+        {"conjugate",
+         "conjugate [--rules FILE] [--form N] [--case ID] [--verb ID_TEXT]",
          "conjugates the first sample verb (or --verb) of each case of verb type 1 (or of case ID);\n"
          "      prints MODE VOICE PERSON, id text and Unicode per form",
-         0, {}, {"rules", "form", "case", "verb"}, RunConjugate},
+         0,
+         {},
+         {"rules", "form", "case", "verb"},
+         RunConjugate},
     };
     return commands;
 }
@@ -297,7 +312,8 @@ void PrintHelp()
                  "commands:\n";
     for (const TCommand& command : Commands())
         std::cout << "  " << command.Usage << "\n      " << command.Help << '\n';
-    std::cout << "\nExit status: 0 on success, 1 on a failure (message on standard error), 2 on a usage error.\n";
+    std::cout
+        << "\nExit status: 0 on success, 1 on a failure (message on standard error), 2 on a usage error.\n";
 }
 
 TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
@@ -321,7 +337,8 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             }
             options.emplace_back(name, value);
             // Options that take a value take the next argument when it is not given with "=".
-            static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form", "case", "verb"};
+            static const std::set<std::string> valueOptions = {"settings", "types", "rules",
+                                                               "form",     "case",  "verb"};
             if (equals == std::string::npos && valueOptions.count(name)) {
                 if (i + 1 >= raw.size())
                     throw TUsageError("option --" + name + " needs a value");

@@ -4,8 +4,7 @@
 
 #include <exception>
 
-TArabApplication::TArabApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+TArabApplication::TArabApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName("Arab");
     setApplicationDisplayName("Arab");

@@ -71,9 +71,7 @@ private:
     std::function<void(TStemLabel*)> FOnClick;
 };
 
-TfrmMain::TfrmMain(QWidget* parent)
-    : QWidget(parent)
-    , FDictionary(std::make_unique<TArabDictionary>())
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent), FDictionary(std::make_unique<TArabDictionary>())
 {
     CreateLayout();
     FormCreate();
@@ -138,14 +136,14 @@ void TfrmMain::CreateLayout()
 
 void TfrmMain::FormCreate()
 {
-    setWindowTitle(QString::fromUtf8("Orvanov Arabski Rječnik v4.0 ") + "-" + QString::fromUtf8(" Traži korijen"));
+    setWindowTitle(QString::fromUtf8("Orvanov Arabski Rječnik v4.0 ") + "-" +
+                   QString::fromUtf8(" Traži korijen"));
     try {
         CreateSettings();
         GetSettings().LoadFromIni(*GetAppIniFile());
         CreateArabAlphabet(TIniFile(GetSettings().AlphabetIniFile()));
-        FDictionaryBox = TDictionaryBox::New(pnlEntryList, [this](QLabel* label, TADTranslation* item) {
-            EntryClicked(label, item);
-        });
+        FDictionaryBox = TDictionaryBox::New(
+            pnlEntryList, [this](QLabel* label, TADTranslation* item) { EntryClicked(label, item); });
         FDictionaryBox->SetRowHeight(50);
         FDictionaryBox->SetBackgroundClick([this] { BoxBackgroundClick(); });
         CreateStemLabels();
