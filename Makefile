@@ -5,7 +5,7 @@ JOBS      ?= $(shell nproc)
 WERROR    ?= OFF
 CMAKE_ARGS = -DARAB_WERROR=$(WERROR)
 
-.PHONY: all deps run test asan bench fuzz clean
+.PHONY: all deps run test asan bench fuzz format-check clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -27,6 +27,10 @@ asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# Fails when a C++ file differs from what clang-format makes of it.
+format-check: deps
+	@bash tools/check-format.sh
 
 bench: all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core clang-format
 )
 missing=()
 for package in "${packages[@]}"; do
