@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -37,11 +38,13 @@ QFont BookmanFont(int pixelSize)
     return WithPixelSize(QFont(QStringLiteral("Bookman Old Style")), pixelSize);
 }
 
-QLabel* AddCaption(QWidget* parent, const char* text, int left, int top)
+// A caption at its design place; where the face it gets is wider than the design's, it moves left so
+// that it ends before the control at its right.
+QLabel* AddCaption(QWidget* parent, const char* text, int left, int top, int controlLeft)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->adjustSize();
-    label->move(left, top);
+    label->move(std::max(0, std::min(left, controlLeft - 4 - label->width())), top);
     return label;
 }
 
@@ -110,7 +113,7 @@ void TfrmConjugator::CreateLayout()
     FVerbChoice->addButton(optRegular);
     connect(optRegular, &QRadioButton::clicked, this, &TfrmConjugator::optRegularClick);
 
-    lblStaticForm = AddCaption(this, "Vrsta", 193, 57);
+    lblStaticForm = AddCaption(this, "Vrsta", 193, 57, 246);
     lblStaticForm->setObjectName("lblStaticForm");
     cboVerbForm = new QComboBox(this);
     cboVerbForm->setObjectName("cboVerbForm");
@@ -122,11 +125,11 @@ void TfrmConjugator::CreateLayout()
     GroupBox3 = new QGroupBox(QString::fromUtf8("Glagolske izvedenice"), this);
     GroupBox3->setObjectName("GroupBox3");
     GroupBox3->setGeometry(16, 184, 361, 193);
-    AddCaption(GroupBox3, "Glagolska imenica", 23, 37);
+    AddCaption(GroupBox3, "Glagolska imenica", 23, 37, 162);
     lblVerbalNoun = AddResultLabel(GroupBox3, "lblVerbalNoun", {162, 25, 203, 37}, 32, Qt::black);
-    AddCaption(GroupBox3, "Akt. particip", 23, 93);
+    AddCaption(GroupBox3, "Akt. particip", 23, 93, 162);
     lblActPart = AddResultLabel(GroupBox3, "lblActPart", {162, 81, 138, 37}, 32, Qt::black);
-    AddCaption(GroupBox3, "Pas. particip", 23, 149);
+    AddCaption(GroupBox3, "Pas. particip", 23, 149, 162);
     lblPassPart = AddResultLabel(GroupBox3, "lblPassPart", {162, 137, 162, 37}, 32, Qt::black);
 
     lblStatus = new QLabel(this);
@@ -143,13 +146,13 @@ void TfrmConjugator::CreateLayout()
     GroupBox4 = new QGroupBox(QString::fromUtf8("Konjugacija"), this);
     GroupBox4->setObjectName("GroupBox4");
     GroupBox4->setGeometry(392, 8, 385, 513);
-    AddCaption(GroupBox4, "Vrijeme", 98, 35);
+    AddCaption(GroupBox4, "Vrijeme", 98, 35, 157);
     cboVerbMode = new QComboBox(GroupBox4);
     cboVerbMode->setObjectName("cboVerbMode");
     cboVerbMode->setGeometry(157, 32, 164, 28);
     cboVerbMode->addItems({"Prezent", "Perfekt", "Konjuktiv", "Iussive", "Imperativ"});
     connect(cboVerbMode, &QComboBox::currentIndexChanged, this, &TfrmConjugator::cboVerbModeChange);
-    AddCaption(GroupBox4, "Aktiv", 98, 75);
+    AddCaption(GroupBox4, "Aktiv", 98, 75, 157);
     cboActive = new QComboBox(GroupBox4);
     cboActive->setObjectName("cboActive");
     cboActive->setGeometry(157, 72, 164, 28);
