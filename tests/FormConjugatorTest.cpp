@@ -331,3 +331,35 @@ TEST_F(FormConjugatorTest, EachOpeningStartsFromFormIPresentActive)
     EXPECT_TRUE(Combo("cboActive")->isEnabled());
     EXPECT_EQ(Person(vpHe)->text(), Font("BPvScRbR"));
 }
+
+TEST_F(FormConjugatorTest, ABadSampleVerbIsReportedAndLeavesNoVerbSelected)
+{
+    const struct {
+        const char* Name;
+        std::string Verbs;
+        std::string Message;
+    } rows[] = {
+        {"no sample verb", "", "List index out of bounds (0)"},
+        {"an empty sample verb", ",vcb", "The pattern \"-1-S-2-R-3-\" needs radical 1"},
+        {"two radicals", "vc", "The pattern \"-1-S-2-R-3-\" needs radical 3"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        FMessages.clear();
+        TfrmConjugator& window =
+            Open(General + SoundCase("Case1", 1, 1, 1, "jvs") + SoundCase("Case2", 2, 1, 2, row.Verbs));
+        EXPECT_TRUE(FMessages.empty());
+        Choose("cboVerbForm", 1);
+        ASSERT_EQ(FMessages.size(), 1u);
+        EXPECT_TRUE(FMessages[0].starts_with(row.Message)) << FMessages[0];
+        EXPECT_EQ(window.Case(), nullptr);
+        EXPECT_EQ(Person(vpHe)->text(), "");
+        EXPECT_EQ(Label("lblActPart")->text(), "");
+        EXPECT_FALSE(Combo("cboVerbMode")->isEnabled());
+        EXPECT_FALSE(Combo("cboActive")->isEnabled());
+
+        Choose("cboVerbForm", 0);
+        EXPECT_EQ(Person(vpHe)->text(), Font("BPjSvRsR"));
+        FWindow.reset();
+    }
+}

@@ -281,16 +281,22 @@ void TfrmConjugator::optRegularClick()
 void TfrmConjugator::cboVerbFormChange()
 {
     SetCase(nullptr);
-    // Every match is taken: the last case of the form in the file wins.
-    for (int i = 0; i < FConjugator->CaseCount(); ++i) {
-        const TConjugationCase& conjugationCase = FConjugator->Cases(i);
-        if (conjugationCase.VerbTypeId() == 1 && conjugationCase.VerbFormNr() == SelectedForm()) {
-            SetCase(&conjugationCase);
-            FVerb = conjugationCase.Verbs(0);
+    try {
+        // Every match is taken: the last case of the form in the file wins.
+        for (int i = 0; i < FConjugator->CaseCount(); ++i) {
+            const TConjugationCase& conjugationCase = FConjugator->Cases(i);
+            if (conjugationCase.VerbTypeId() == 1 && conjugationCase.VerbFormNr() == SelectedForm()) {
+                SetCase(&conjugationCase);
+                FVerb = conjugationCase.Verbs(0);
+            }
         }
+        if (FCase != nullptr)
+            ShowConjugation();
+    } catch (const std::exception& error) {
+        // A case without a sample verb, or one too short for its patterns: no verb is selected.
+        SetCase(nullptr);
+        ShowErrorMessage(error.what());
     }
-    if (FCase != nullptr)
-        ShowConjugation();
 }
 
 void TfrmConjugator::cboVerbModeChange()
