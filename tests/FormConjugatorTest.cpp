@@ -363,3 +363,47 @@ TEST_F(FormConjugatorTest, ABadSampleVerbIsReportedAndLeavesNoVerbSelected)
         FWindow.reset();
     }
 }
+
+TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfTheirControls)
+{
+    Open(General + SoundCase("Case1", 1, 1, 1, "vcb"));
+    const struct {
+        const char* Name;
+        QRect Geometry;
+    } rows[] = {
+        {"GroupBox1", {24, 16, 121, 87}},       {"optRegular", {20, 29, 92, 17}},
+        {"cboVerbForm", {246, 52, 61, 28}},     {"GroupBox3", {16, 184, 361, 193}},
+        {"lblVerbalNoun", {162, 25, 203, 37}},  {"lblActPart", {162, 81, 138, 37}},
+        {"lblPassPart", {162, 137, 162, 37}},   {"lblStatus", {18, 392, 359, 153}},
+        {"GroupBox4", {392, 8, 385, 513}},      {"cboVerbMode", {157, 32, 164, 28}},
+        {"cboActive", {157, 72, 164, 28}},      {"lblPersonI", {96, 116, 274, 55}},
+        {"lblPersonYouM", {93, 180, 129, 55}},  {"lblPersonYouF", {225, 180, 148, 55}},
+        {"lblPersonTheyM", {93, 436, 129, 55}}, {"lblPersonTheyF", {225, 436, 148, 55}},
+        {"btnClose", {704, 536, 75, 25}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        QWidget* widget = Find<QWidget>(row.Name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), row.Geometry);
+    }
+    EXPECT_EQ(Find<QPushButton>("btnClose")->text(), "Zatvori");
+    EXPECT_EQ(Find<QRadioButton>("optRegular")->text(), "Primjeri");
+
+    const struct {
+        const char* Caption;
+        const char* Control;
+        const char* Text;
+    } captions[] = {
+        {"lblStaticForm", "cboVerbForm", "Vrsta"}, {"Label9", "lblVerbalNoun", "Glagolska imenica"},
+        {"Label5", "lblActPart", "Akt. particip"}, {"Label7", "lblPassPart", "Pas. particip"},
+        {"Label8", "cboVerbMode", "Vrijeme"},      {"Label10", "cboActive", "Aktiv"}};
+    for (const auto& row : captions) {
+        SCOPED_TRACE(row.Caption);
+        QLabel* caption = Label(row.Caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QString::fromUtf8(row.Text));
+        EXPECT_LT(caption->geometry().right(), Find<QWidget>(row.Control)->x());
+        EXPECT_GE(caption->x(), 0);
+    }
+}

@@ -35,14 +35,17 @@ QFont WithPixelSize(QFont font, int pixelSize)
 
 QFont BookmanFont(int pixelSize)
 {
-    return WithPixelSize(QFont(QStringLiteral("Bookman Old Style")), pixelSize);
+    QFont font;
+    font.setFamilies({QStringLiteral("Bookman Old Style")});
+    return WithPixelSize(font, pixelSize);
 }
 
 // A caption at its design place; where the face it gets is wider than the design's, it moves left so
 // that it ends before the control at its right.
-QLabel* AddCaption(QWidget* parent, const char* text, int left, int top, int controlLeft)
+QLabel* AddCaption(QWidget* parent, const char* name, const char* text, int left, int top, int controlLeft)
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
     label->adjustSize();
     label->move(std::max(0, std::min(left, controlLeft - 4 - label->width())), top);
     return label;
@@ -113,8 +116,7 @@ void TfrmConjugator::CreateLayout()
     FVerbChoice->addButton(optRegular);
     connect(optRegular, &QRadioButton::clicked, this, &TfrmConjugator::optRegularClick);
 
-    lblStaticForm = AddCaption(this, "Vrsta", 193, 57, 246);
-    lblStaticForm->setObjectName("lblStaticForm");
+    lblStaticForm = AddCaption(this, "lblStaticForm", "Vrsta", 193, 57, 246);
     cboVerbForm = new QComboBox(this);
     cboVerbForm->setObjectName("cboVerbForm");
     cboVerbForm->setGeometry(246, 52, 61, 28);
@@ -125,11 +127,11 @@ void TfrmConjugator::CreateLayout()
     GroupBox3 = new QGroupBox(QString::fromUtf8("Glagolske izvedenice"), this);
     GroupBox3->setObjectName("GroupBox3");
     GroupBox3->setGeometry(16, 184, 361, 193);
-    AddCaption(GroupBox3, "Glagolska imenica", 23, 37, 162);
+    AddCaption(GroupBox3, "Label9", "Glagolska imenica", 23, 37, 162);
     lblVerbalNoun = AddResultLabel(GroupBox3, "lblVerbalNoun", {162, 25, 203, 37}, 32, Qt::black);
-    AddCaption(GroupBox3, "Akt. particip", 23, 93, 162);
+    AddCaption(GroupBox3, "Label5", "Akt. particip", 23, 93, 162);
     lblActPart = AddResultLabel(GroupBox3, "lblActPart", {162, 81, 138, 37}, 32, Qt::black);
-    AddCaption(GroupBox3, "Pas. particip", 23, 149, 162);
+    AddCaption(GroupBox3, "Label7", "Pas. particip", 23, 149, 162);
     lblPassPart = AddResultLabel(GroupBox3, "lblPassPart", {162, 137, 162, 37}, 32, Qt::black);
 
     lblStatus = new QLabel(this);
@@ -146,13 +148,13 @@ void TfrmConjugator::CreateLayout()
     GroupBox4 = new QGroupBox(QString::fromUtf8("Konjugacija"), this);
     GroupBox4->setObjectName("GroupBox4");
     GroupBox4->setGeometry(392, 8, 385, 513);
-    AddCaption(GroupBox4, "Vrijeme", 98, 35, 157);
+    AddCaption(GroupBox4, "Label8", "Vrijeme", 98, 35, 157);
     cboVerbMode = new QComboBox(GroupBox4);
     cboVerbMode->setObjectName("cboVerbMode");
     cboVerbMode->setGeometry(157, 32, 164, 28);
     cboVerbMode->addItems({"Prezent", "Perfekt", "Konjuktiv", "Iussive", "Imperativ"});
     connect(cboVerbMode, &QComboBox::currentIndexChanged, this, &TfrmConjugator::cboVerbModeChange);
-    AddCaption(GroupBox4, "Aktiv", 98, 75, 157);
+    AddCaption(GroupBox4, "Label10", "Aktiv", 98, 75, 157);
     cboActive = new QComboBox(GroupBox4);
     cboActive->setObjectName("cboActive");
     cboActive->setGeometry(157, 72, 164, 28);
