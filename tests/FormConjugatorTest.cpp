@@ -166,6 +166,18 @@ TEST_F(FormConjugatorTest, OfTwoCasesOfAFormTheLaterOneIsShown)
     EXPECT_EQ(Label("lblPassPart")->text(), Font("xRdPxQl"));
 }
 
+TEST_F(FormConjugatorTest, TheLaterCaseIsConjugatedAlsoWhenItRepeatsAnId)
+{
+    const std::string later =
+        "[Case1b]\nId=1\nVerbTypeId=1\nVerbFormNr=1\ndbia=-1-S-2-Q-3-\ndbpa=-1-P-2-Q-3-\n"
+        "verbs=dxl\n";
+    Open(General + SoundCase("Case1", 1, 1, 1, "vcb") + later);
+    EXPECT_EQ(Person(vpHe)->text(), Font("BPdSxQlR"));
+    EXPECT_EQ(Label("lblActPart")->text(), Font("xRdSxQl"));
+    Choose("cboVerbMode", vmPerfect);
+    EXPECT_EQ(Person(vpHe)->text(), Font("dPxQlP"));
+}
+
 TEST_F(FormConjugatorTest, TheImperativeHidesSixPersonsAndFixesTheVoiceUntilAnotherMode)
 {
     Open(General + SoundCase("Case1", 1, 1, 1, "vcb", "Vowel=u\n") + SoundCase("Case2", 2, 1, 2, "jvs"));

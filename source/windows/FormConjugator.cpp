@@ -333,9 +333,10 @@ void TfrmConjugator::ShowConjugation()
     const TVerbVoice voice = SelectedVoice();
     for (TVerbPerson person : {vpI, vpHe, vpShe, vpWe, vpTheyM, vpTheyF})
         FPersonLabels[person]->setVisible(mode != vmImperative);
+    // The shown case itself, not the first case with its id: a file may repeat an id.
     for (int person = 0; person < VerbPersonCount; ++person)
         show(FPersonLabels[static_cast<size_t>(person)],
-             FConjugator->Conjugate(FCase->Id(), FVerb, mode, static_cast<TVerbPerson>(person), voice));
+             FCase->Conjugate(FVerb, mode, static_cast<TVerbPerson>(person), voice));
 }
 
 void ShowConjugatorWindow(QWidget* parent)
