@@ -5,6 +5,7 @@
 #include "ArabEdit.h"
 #include "ArabSettings.h"
 #include "DictionaryBox.h"
+#include "FormConjugator.h"
 #include "FormMain.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
@@ -12,6 +13,7 @@
 #include "ZU_QtPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,7 +85,7 @@ protected:
         const std::string data = ARAB_DATA_DIR;
         std::string text =
             "; the test's settings\n[general]\nAlphabetIniFile=" + data + "/alphabet.ini\nFontPath=" + data +
-            "/fonts\nfont=0\nDictionaryFile=" + dictionary +
+            "/fonts\nfont=0\nConjugationIniFile=" + data + "/conjugation.ini\nDictionaryFile=" + dictionary +
             "\nCurrentThemeIndex=0\nSoundOn=1\nLastEntryCount=3\nEntryLabelCount=25\nsoundthemecount=2\n"
             "[fonts]\n0=" +
             data + "/ArabFont.ini\n";
@@ -398,4 +400,37 @@ TEST_F(FormMainTest, StemLabelsShowOnlyWhileTheirTopIsAboveThePanelsEnd)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(window.StemLabel(i)->isVisibleTo(&window), window.StemLabel(i)->y() < 175 - 30) << i;
     EXPECT_FALSE(window.StemLabel(6)->isVisibleTo(&window));
+}
+
+TEST_F(FormMainTest, F12OpensTheConjugatorAndClosingReturnsUnchanged)
+{
+    TfrmMain& window = Open();
+    Type("kt");
+    ASSERT_EQ(StemId(window), "vcb");
+    const QString typed = window.ArabEdit()->text();
+
+    // The conjugator is modal: look at it and close it with Escape from inside its own loop.
+    QString title, formShown;
+    bool showsAVerb = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* conjugator = qobject_cast<TfrmConjugator*>(modal)) {
+            title = conjugator->windowTitle();
+            formShown = conjugator->findChild<QComboBox*>("cboVerbForm")->currentText();
+            showsAVerb = !conjugator->findChild<QLabel*>("lblPersonHe")->text().isEmpty();
+        }
+        if (modal != nullptr)
+            QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    Press(Qt::Key_F12);
+
+    EXPECT_EQ(title.toStdString(), "Orvan's Arabski Rječnik - Promjena glagola");
+    EXPECT_EQ(formShown, "I");
+    EXPECT_TRUE(showsAVerb);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window.ArabEdit()->text(), typed);
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+    EXPECT_EQ(StemId(window), "vcb");
+    EXPECT_EQ(window.View(), mvStem);
+    EXPECT_TRUE(FMessages.empty());
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window.
+# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window;
+# then opens the conjugator window (F12) and saves docs/conjugator-window.png.
 #   tools/screenshot.sh [OUTPUT.png] [KEYS]      (defaults: docs/main-window.png, "ktb")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,3 +39,16 @@ sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
 echo "wrote $out"
+
+# The conjugator window (F12) as it opens: form I, present, active.
+xdotool key F12
+conjugator=""
+for _ in $(seq 50); do
+  conjugator=$(xdotool search --name "Promjena glagola" 2>/dev/null | head -n 1) && [ -n "$conjugator" ] && break
+  sleep 0.2
+done
+[ -n "$conjugator" ] || { echo "the conjugator window did not appear" >&2; exit 1; }
+sleep 1
+import -window "$conjugator" "$root/docs/conjugator-window.png"
+echo "wrote $root/docs/conjugator-window.png"
+xdotool key Escape || true

@@ -6,6 +6,7 @@
 #include "ArabSettings.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
+#include "FormConjugator.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -381,6 +382,9 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F4:
         ResetArabEdit();
         return false;
+    case Qt::Key_F12:
+        ShowConjugatorWindow(this);
+        return true;
     default:
         // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
         return false;
