@@ -53,6 +53,23 @@ void ShowErrorMessage(const std::string& message)
     box.exec();
 }
 
+QStringList FontFamilies(const QString& face)
+{
+    struct TStandIn {
+        const char* Face;
+        const char* StandIn;
+    };
+    static constexpr TStandIn StandIns[] = {
+        {"MS Sans Serif", "DejaVu Sans"},        // fonts-dejavu-core
+        {"Times New Roman", "Liberation Serif"}, // fonts-liberation, metric-compatible
+        {"Bookman Old Style", "URW Bookman"},    // fonts-urw-base35
+    };
+    for (const TStandIn& standIn : StandIns)
+        if (face.compare(QLatin1String(standIn.Face), Qt::CaseInsensitive) == 0)
+            return {face, QString::fromLatin1(standIn.StandIn)};
+    return {face};
+}
+
 void TAnchors::Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors)
 {
     widget->setGeometry(design);
