@@ -187,12 +187,12 @@ TEST(LabelGrid, FontAndAlignmentSettersActAtOnceOnTheirColumnOrRow)
 
     EXPECT_EQ(grid.Cells(2, 1)->font().families(), FontFamilies("Times New Roman"));
     EXPECT_EQ(grid.Cells(2, 1)->font().pointSize(), 24);
-    EXPECT_EQ(grid.Cells(2, 1)->alignment(), Qt::AlignRight | Qt::AlignTop);
+    EXPECT_EQ(grid.Cells(2, 1)->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(grid.Cells(0, 1)->font().family(), "DejaVu Serif");
     EXPECT_EQ(grid.Cells(0, 1)->font().pointSize(), 9);
-    EXPECT_EQ(grid.Cells(0, 1)->alignment(), Qt::AlignRight | Qt::AlignTop); // alignment kept
-    EXPECT_EQ(grid.Cells(1, 2)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    EXPECT_EQ(grid.Cells(1, 0)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(grid.Cells(0, 1)->alignment(), Qt::AlignRight | Qt::AlignVCenter); // alignment kept
+    EXPECT_EQ(grid.Cells(1, 2)->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
+    EXPECT_EQ(grid.Cells(1, 0)->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_EQ(grid.Cells(1, 0)->font().pointSize(), 12);
     EXPECT_EQ(grid.Cells(1, 0)->font().family(), "DejaVu Sans");
     EXPECT_FALSE(grid.Title()->font().family() == "DejaVu Serif");
@@ -203,7 +203,7 @@ TEST(ControlUtils, FacesThatLinuxLacksHaveInstalledStandIns)
     for (const char* face : {"MS Sans Serif", "Times New Roman", "Bookman Old Style"}) {
         SCOPED_TRACE(face);
         const QStringList families = FontFamilies(face);
-        ASSERT_EQ(families.size(), 2);
+        ASSERT_GE(families.size(), 2);
         EXPECT_EQ(families[0], face);
         QFont font;
         font.setFamilies(families);

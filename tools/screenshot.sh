@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window.
+# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window,
+# then one of the grammar window beside it.
 #   tools/screenshot.sh [OUTPUT.png] [KEYS]      (defaults: docs/main-window.png, "ktb")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,3 +39,17 @@ sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
 echo "wrote $out"
+
+# The grammar window (F6) on its first page.
+grammar_out=$(dirname "$out")/grammar-window.png
+xdotool key F6
+grammar=""
+for _ in $(seq 50); do
+  grammar=$(xdotool search --name "Grammar info" 2>/dev/null | head -n 1) && [ -n "$grammar" ] && break
+  sleep 0.2
+done
+[ -n "$grammar" ] || { echo "the grammar window did not appear" >&2; exit 1; }
+sleep 1
+import -window "$grammar" "$grammar_out"
+xdotool key Escape
+echo "wrote $grammar_out"

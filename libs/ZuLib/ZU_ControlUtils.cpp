@@ -57,16 +57,19 @@ QStringList FontFamilies(const QString& face)
 {
     struct TStandIn {
         const char* Face;
-        const char* StandIn;
+        QStringList StandIns;
     };
-    static constexpr TStandIn StandIns[] = {
-        {"MS Sans Serif", "DejaVu Sans"},        // fonts-dejavu-core
-        {"Times New Roman", "Liberation Serif"}, // fonts-liberation, metric-compatible
-        {"Bookman Old Style", "URW Bookman"},    // fonts-urw-base35
+    static const TStandIn StandIns[] = {
+        // fonts-liberation (widths of Arial, close to MS Sans Serif's); fonts-dejavu-core
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+        // fonts-liberation, metric-compatible
+        {"Times New Roman", {"Liberation Serif"}},
+        // fonts-urw-base35
+        {"Bookman Old Style", {"URW Bookman"}},
     };
     for (const TStandIn& standIn : StandIns)
         if (face.compare(QLatin1String(standIn.Face), Qt::CaseInsensitive) == 0)
-            return {face, QString::fromLatin1(standIn.StandIn)};
+            return QStringList{face} + standIn.StandIns;
     return {face};
 }
 

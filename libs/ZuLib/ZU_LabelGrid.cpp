@@ -19,7 +19,7 @@ QLabel* NewLabel(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font;
     font.setPointSize(LabelFontSize);
     label->setFont(font);
@@ -100,7 +100,7 @@ void TLabelGrid::SetAllRowHeights(int height)
 void TLabelGrid::SetColumnAlignment(int col, Qt::Alignment alignment)
 {
     for (int r = 0; r < FRowCount; ++r)
-        Cells(r, col)->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        Cells(r, col)->setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
 }
 
 void TLabelGrid::SetColumnFontName(int col, const QString& name)

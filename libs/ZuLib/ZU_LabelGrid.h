@@ -32,7 +32,8 @@ public:
     void SetAllColumnWidths(int width);
     void SetAllRowHeights(int height);
 
-    // Horizontal alignment (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter); text stays at the top.
+    // Horizontal alignment (Qt::AlignLeft, Qt::AlignRight or Qt::AlignHCenter); text stays centred in
+    // its row's height.
     void SetColumnAlignment(int col, Qt::Alignment alignment);
     // A face of the design, with its stand-in where the system lacks it; sizes in points.
     void SetColumnFontName(int col, const QString& name);
