@@ -40,7 +40,7 @@ mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
 echo "wrote $out"
 
-# The grammar window (F6) on its first page.
+# The grammar window (F6), leafed with Space to its cardinal numbers.
 grammar_out=$(dirname "$out")/grammar-window.png
 xdotool key F6
 grammar=""
@@ -49,6 +49,8 @@ for _ in $(seq 50); do
   sleep 0.2
 done
 [ -n "$grammar" ] || { echo "the grammar window did not appear" >&2; exit 1; }
+sleep 1
+xdotool key space space
 sleep 1
 import -window "$grammar" "$grammar_out"
 xdotool key Escape
