@@ -334,19 +334,22 @@ TEST_F(GrammarWindowsTest, EscapeClosesFromEveryPageWhateverHasTheFocus)
 {
     for (const TWindowKind& kind : WindowKinds()) {
         for (int page = 0; page < kind.Pages; ++page) {
-            for (const char* focused : {"pages", "btnHelp", "window"}) {
+            for (const char* focused : {"pages", "btnHelp", "nothing"}) {
                 SCOPED_TRACE(std::string(kind.Name) + ", page " + std::to_string(page) + ", focus on " +
                              focused);
                 std::unique_ptr<TfrmBaseFormGrammar> window = kind.Create();
                 Show(*window);
                 window->PageControl()->setCurrentIndex(page);
-                QWidget* target = window->PageControl()->tabBar();
-                if (std::string(focused) == "btnHelp")
+                QWidget* target = window.get(); // with no focused control the window gets the key
+                if (std::string(focused) == "pages")
+                    target = window->PageControl()->tabBar();
+                else if (std::string(focused) == "btnHelp")
                     target = window->findChild<QPushButton*>("btnHelp");
-                else if (std::string(focused) == "window")
-                    target = window.get();
-                target->setFocus();
-                if (target != window.get()) {
+                if (target == window.get()) {
+                    QApplication::focusWidget()->clearFocus();
+                    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+                } else {
+                    target->setFocus();
                     ASSERT_TRUE(target->hasFocus());
                 }
                 QTest::keyClick(target, Qt::Key_Escape);
