@@ -6,6 +6,8 @@
 #include "ArabSettings.h"
 #include "DictionaryBox.h"
 #include "FormConjugator.h"
+#include "FormGrammar.h"
+#include "FormGrammarVerbs.h"
 #include "FormMain.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -433,4 +436,60 @@ TEST_F(FormMainTest, F12OpensTheConjugatorAndClosingReturnsUnchanged)
     EXPECT_EQ(StemId(window), "vcb");
     EXPECT_EQ(window.View(), mvStem);
     EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormMainTest, F5AndF6OpenTheGrammarWindowsAndClosingKeepsTheTypedRoot)
+{
+    struct TCase {
+        Qt::Key Key;
+        const char* Title;
+        int Pages;
+    };
+    for (const TCase& test : {TCase{Qt::Key_F5, "Orvan's Arabski Rječnik - Verb info", 2},
+                              TCase{Qt::Key_F6, "Orvan's Arabski Rječnik - Grammar info", 3}}) {
+        SCOPED_TRACE(test.Title);
+        TfrmMain& window = Open();
+        Type("kt");
+        ASSERT_EQ(StemId(window), "vcb");
+        std::vector<std::string> shown;
+        bool closed = false;
+        // Once a grammar window shows: leaf once with Space, then leave with Escape, as the user does.
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+            auto* grammar = qobject_cast<TfrmBaseFormGrammar*>(QApplication::activeModalWidget());
+            if (grammar == nullptr)
+                return;
+            shown.push_back(grammar->windowTitle().toStdString() + ", " +
+                            std::to_string(grammar->PageControl()->count()) + " pages" +
+                            (grammar->isModal() ? ", modal" : ""));
+            QApplication::setActiveWindow(grammar);
+            grammar->PageControl()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            closed = !grammar->isVisible();
+        });
+        watcher.start();
+        Press(test.Key);
+        QTRY_VERIFY(closed);
+        // Nothing opens a second time once the key has gone through.
+        QCoreApplication::processEvents();
+        watcher.stop();
+        EXPECT_EQ(shown, std::vector<std::string>{std::string(test.Title) + ", " +
+                                                  std::to_string(test.Pages) + " pages, modal"});
+        // Closed and gone; the main window is as it was.
+        QTRY_VERIFY(window.findChildren<TfrmBaseFormGrammar*>().isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+        EXPECT_EQ(window.View(), mvStem);
+        EXPECT_TRUE(FMessages.empty());
+        // Typing goes on where it stopped.
+        QApplication::setActiveWindow(&window);
+        window.ArabEdit()->setFocus();
+        Type("b");
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
+        EXPECT_EQ(FPlayed, std::vector<std::string>{"one/ok.wav"});
+    }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window;
-# then opens the conjugator window (F12) and saves docs/conjugator-window.png.
+# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window,
+# then opens the other windows with their keys and saves each beside it in docs/.
 #   tools/screenshot.sh [OUTPUT.png] [KEYS]      (defaults: docs/main-window.png, "ktb")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,3 +52,19 @@ sleep 1
 import -window "$conjugator" "$root/docs/conjugator-window.png"
 echo "wrote $root/docs/conjugator-window.png"
 xdotool key Escape || true
+
+# The grammar window (F6), leafed with Space to its cardinal numbers.
+grammar_out=$(dirname "$out")/grammar-window.png
+xdotool key F6
+grammar=""
+for _ in $(seq 50); do
+  grammar=$(xdotool search --name "Grammar info" 2>/dev/null | head -n 1) && [ -n "$grammar" ] && break
+  sleep 0.2
+done
+[ -n "$grammar" ] || { echo "the grammar window did not appear" >&2; exit 1; }
+sleep 1
+xdotool key space space
+sleep 1
+import -window "$grammar" "$grammar_out"
+xdotool key Escape
+echo "wrote $grammar_out"

@@ -36,7 +36,7 @@ QFont WithPixelSize(QFont font, int pixelSize)
 QFont BookmanFont(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Bookman Old Style")});
+    font.setFamilies(FontFamilies(QStringLiteral("Bookman Old Style")));
     return WithPixelSize(font, pixelSize);
 }
 

@@ -7,6 +7,8 @@
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
 #include "FormConjugator.h"
+#include "FormGrammar.h"
+#include "FormGrammarVerbs.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -385,6 +387,16 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F12:
         ShowConjugatorWindow(this);
         return true;
+    case Qt::Key_F5:
+        // Opened once the key is through: a modal window opened during the key's delivery takes the
+        // focus, and the same key would then reach this window a second time.
+        QMetaObject::invokeMethod(
+            this, [this] { ShowVerbGrammarWindow(this); }, Qt::QueuedConnection);
+        return false;
+    case Qt::Key_F6:
+        QMetaObject::invokeMethod(
+            this, [this] { ShowGrammarWindow(this); }, Qt::QueuedConnection);
+        return false;
     default:
         // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
         return false;

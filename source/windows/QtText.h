@@ -23,5 +23,5 @@ QColor ToQColor(TRgb rgb);
 // The colour of a widget's text.
 void SetTextColor(QWidget* widget, const QColor& color);
 
-// The windows' "MS Sans Serif", which Linux lacks, with its stand-in; the caller sets the size.
+// The windows' "MS Sans Serif", with its stand-in (FontFamilies); the caller sets the size.
 QFont SansFont();
