@@ -10,6 +10,7 @@
 #include "ZU_LabelGrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -479,5 +480,32 @@ TEST_F(GrammarWindowsTest, EachOpeningStartsOnTheFirstPage)
         }
         std::unique_ptr<TfrmBaseFormGrammar> again = kind.Create();
         EXPECT_EQ(again->PageControl()->currentIndex(), 0);
+    }
+}
+
+TEST_F(GrammarWindowsTest, EveryArabicCellShowsAllItsText)
+{
+    TfrmGrammarVerbs verbs;
+    TfrmGrammar grammar;
+    for (TfrmBaseFormGrammar* window :
+         {static_cast<TfrmBaseFormGrammar*>(&verbs), static_cast<TfrmBaseFormGrammar*>(&grammar)}) {
+        Show(*window);
+        for (int page = 0; page < window->PageControl()->count(); ++page) {
+            window->PageControl()->setCurrentIndex(page);
+            for (const TLabelGrid* grid : window->Page(page)->findChildren<TLabelGrid*>())
+                for (int row = 0; row < grid->RowCount(); ++row)
+                    for (int col = 0; col < grid->ColCount(); ++col) {
+                        const QLabel* cell = grid->Cells(row, col);
+                        if (cell->wordWrap() || cell->text().isEmpty())
+                            continue; // Latin text wraps; only Arabic keeps to one line
+                        SCOPED_TRACE(grid->objectName().toStdString() + " row " + std::to_string(row) +
+                                     " col " + std::to_string(col));
+                        const QFontMetrics metrics(cell->font());
+                        EXPECT_LE(metrics.horizontalAdvance(cell->text()), cell->contentsRect().width());
+                        EXPECT_LE(metrics.tightBoundingRect(cell->text()).height(),
+                                  cell->contentsRect().height());
+                    }
+        }
+        window->close();
     }
 }

@@ -6,15 +6,58 @@
 #include "QtText.h"
 #include "ZU_LabelGrid.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 namespace {
 
 using TRow = std::vector<const char*>;
+
+// Arabic cannot wrap (font text runs in visual order): a cell whose Arabic is wider than the cell
+// draws it in a smaller size, just enough to show all of it, whenever the cell's size changes.
+class TFitArabic : public QObject {
+public:
+    explicit TFitArabic(QLabel* cell) : QObject(cell) { cell->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            Fit(static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    void Fit(QLabel* cell)
+    {
+        if (FDesignSize == 0)
+            FDesignSize = cell->font().pointSizeF();
+        const QRect room = cell->contentsRect().adjusted(1, 0, -1, 0);
+        // The text's advance must fit the width, and its ink (letters with their marks above and below)
+        // the height.
+        const auto fits = [cell, room](const QFont& font) {
+            const QFontMetrics metrics(font);
+            return metrics.horizontalAdvance(cell->text()) <= room.width() &&
+                   metrics.tightBoundingRect(cell->text()).height() <= room.height();
+        };
+        QFont font = cell->font();
+        font.setPointSizeF(FDesignSize);
+        // Widths do not scale exactly with the size (hinting): step down until it fits.
+        const qreal smallest = FDesignSize * 0.6;
+        while (!room.isEmpty() && !fits(font) && font.pointSizeF() - 0.25 >= smallest)
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        if (font != cell->font())
+            cell->setFont(font);
+    }
+
+    qreal FDesignSize = 0;
+};
 
 // A grid on a page of the window, captioned and placed; the caller sets the rest and lays it out.
 TLabelGrid* NewGrid(TfrmBaseFormGrammar& window, int page, const char* name, const char* caption, int rows,
@@ -66,6 +109,8 @@ void SetCells(TLabelGrid& grid, std::initializer_list<TRow> rows, std::initializ
             const bool arabic = Contains(arabicColumns, col);
             QLabel* cell = grid.Cells(row, col);
             cell->setWordWrap(!arabic);
+            if (arabic && cell->findChild<TFitArabic*>() == nullptr)
+                new TFitArabic(cell);
             cell->setText(arabic ? FontTextToQString(GetArabAlphabet().IdToFont(text))
                                  : QString::fromUtf8(text));
         }
