@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  fonts-dejavu-core clang-format
+  fonts-dejavu-core fonts-liberation clang-format qt6-base-private-dev
 )
 missing=()
 for package in "${packages[@]}"; do

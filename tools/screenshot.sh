@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window.
+# Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window,
+# then one of the letter-info window (docs/letter-info.png).
 #   tools/screenshot.sh [OUTPUT.png] [KEYS]      (defaults: docs/main-window.png, "ktb")
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,3 +39,17 @@ sleep 1
 mkdir -p "$(dirname "$out")"
 import -window "$window" "$out"
 echo "wrote $out"
+
+# The letter-info window (F8), scrolled to its top.
+letter_info_out=${LETTER_INFO_OUT:-$root/docs/letter-info.png}
+xdotool key F8
+letter_info=""
+for _ in $(seq 50); do
+  letter_info=$(xdotool search --name "Harf info" 2>/dev/null | head -n 1) && [ -n "$letter_info" ] && break
+  sleep 0.2
+done
+[ -n "$letter_info" ] || { echo "the letter-info window did not appear" >&2; exit 1; }
+sleep 1
+import -window "$letter_info" "$letter_info_out"
+xdotool key Escape
+echo "wrote $letter_info_out"

@@ -6,6 +6,8 @@
 #include "ArabSettings.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
+#include "FormAlphabet.h"
+#include "FormLetterInfo.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -342,7 +344,7 @@ void TfrmMain::timSoundTimer()
 
 void TfrmMain::btnShowInfoClick()
 {
-    // The info window comes with its own work.
+    ShowInfoWindow(*FDictionary);
 }
 
 void TfrmMain::btnExitClick()
@@ -381,8 +383,14 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F4:
         ResetArabEdit();
         return false;
+    case Qt::Key_F1:
+        ShowInfoWindow(*FDictionary);
+        return false;
+    case Qt::Key_F8:
+        ShowLetterInfo();
+        return false;
     default:
-        // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
+        // F5, F6, F7 and F12 open windows that come with their own work.
         return false;
     }
 }
