@@ -397,11 +397,18 @@ bool TfrmMain::FormKeyDown(int key)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !FCreateFailed && FDictionaryBox != nullptr) {
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+        FHandledKey = nullptr;
+    if (event->type() == QEvent::KeyPress && event != FHandledKey && !FCreateFailed &&
+        FDictionaryBox != nullptr) {
         // Once per key: for the widget it is first delivered to (the focused one, or this window).
+        // A window opened by the key moves the focus: the key going on to the parents is not new.
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this)
-            return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        if (watched == target && target->window() == this) {
+            const bool handled = FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+            FHandledKey = event;
+            return handled;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
