@@ -269,6 +269,10 @@ TEST_F(InfoWindowTest, ShowsTheFunctionKeys)
         EXPECT_EQ(label->text().toStdString(), keys[i]);
         EXPECT_EQ(label->parentWidget()->objectName(), "GroupBox2");
         EXPECT_EQ(label->pos(), QPoint(32, 32 + 32 * i));
+        // Nothing cut off, and the group stays left of the buttons.
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_LT(label->geometry().right(), label->parentWidget()->width());
+        EXPECT_LT(label->parentWidget()->geometry().right(), window.findChild<QPushButton*>("btnAbout")->x());
     }
 }
 

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DesignWidth = 792;
@@ -72,8 +74,16 @@ void TfrmAlphabet::CreateLayout()
                           "F7 pretraga riječi",
                           "F8 info za harfove na tastaturi",
                           "F12 primjeri promjene glagola"};
-    for (int i = 0; i < 7; ++i)
-        NewLabel(GroupBox2, QString("lblFunctionKey%1").arg(i), keys[i], {32, 32 + 32 * i});
+    int textRight = 0;
+    for (int i = 0; i < 7; ++i) {
+        const QLabel* label =
+            NewLabel(GroupBox2, QString("lblFunctionKey%1").arg(i), keys[i], {32, 32 + 32 * i});
+        textRight = std::max(textRight, label->geometry().right());
+    }
+    // The stand-in font is wider than "MS Sans Serif": the groups widen until no text is cut off.
+    const int groupWidth = std::max(273, textRight + 1 + 12);
+    GroupBox2->resize(groupWidth, GroupBox2->height());
+    GroupBox3->resize(groupWidth, GroupBox3->height());
 
     btnAbout = new QPushButton(QString::fromUtf8("O ovoj aplikaciji"), this);
     btnAbout->setObjectName("btnAbout");
