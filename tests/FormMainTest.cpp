@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -55,6 +56,7 @@ protected:
     FormMainTest()
     {
         InstallQtPlatform();
+        SetDocumentOpener(nullptr); // no test opens a real document
         SetWavPlayer([this](const std::string& file, bool wait) {
             FPlayed.push_back(Name(file) + (wait ? " (waited)" : ""));
             if (wait)
@@ -492,4 +494,60 @@ TEST_F(FormMainTest, F5AndF6OpenTheGrammarWindowsAndClosingKeepsTheTypedRoot)
         EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
         EXPECT_EQ(FPlayed, std::vector<std::string>{"one/ok.wav"});
     }
+}
+
+TEST_F(FormMainTest, F1F8AndInformacijeOpenTheirWindowsAndClosingLeavesTheStem)
+{
+    TfrmMain& window = Open();
+    struct TWay {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Caption;
+    };
+    const TWay ways[] = {
+        {"F1", [this] { Press(Qt::Key_F1); }, "Orvan's Arabski Rječnik - Info"},
+        {"F8", [this] { Press(Qt::Key_F8); }, "Orvan's Arabski Rječnik - Harf info"},
+        {"Informacije",
+         [&window] { QTest::mouseClick(window.findChild<QPushButton*>("btnShowInfo"), Qt::LeftButton); },
+         "Orvan's Arabski Rječnik - Info"},
+    };
+    Type("kt");
+    ASSERT_EQ(StemId(window), "vcb");
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        std::string caption;
+        QString stemCount;
+        int opened = 0;
+        // Closes every window that opens, so that one opened twice is counted, not waited for.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &window, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                return;
+            caption = modal->windowTitle().toStdString();
+            if (auto* count = modal->findChild<QLabel*>("lblStemCount"))
+                stemCount = count->text();
+            ++opened;
+            QTest::mouseClick(modal->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        });
+        closer.start(0);
+        way.Open();
+        closer.stop();
+        EXPECT_EQ(caption, way.Caption);
+        EXPECT_EQ(opened, 1);
+        if (std::string(way.Caption).ends_with("- Info")) {
+            EXPECT_EQ(stemCount, "5");
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The window manager activates the main window again: the Arabic box has the focus.
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(QApplication::focusWidget(), window.ArabEdit());
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+    }
+    // Typing goes on where it was.
+    Type("b");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
+    EXPECT_TRUE(FMessages.empty());
 }

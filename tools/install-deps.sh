@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core clang-format
-  fonts-liberation fonts-urw-base35
+  fonts-liberation fonts-urw-base35 qt6-base-private-dev
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -68,3 +68,17 @@ sleep 1
 import -window "$grammar" "$grammar_out"
 xdotool key Escape
 echo "wrote $grammar_out"
+
+# The letter-info window (F8), scrolled to its top.
+letter_info_out=${LETTER_INFO_OUT:-$root/docs/letter-info.png}
+xdotool key F8
+letter_info=""
+for _ in $(seq 50); do
+  letter_info=$(xdotool search --name "Harf info" 2>/dev/null | head -n 1) && [ -n "$letter_info" ] && break
+  sleep 0.2
+done
+[ -n "$letter_info" ] || { echo "the letter-info window did not appear" >&2; exit 1; }
+sleep 1
+import -window "$letter_info" "$letter_info_out"
+xdotool key Escape
+echo "wrote $letter_info_out"

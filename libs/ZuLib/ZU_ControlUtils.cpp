@@ -66,6 +66,8 @@ QStringList FontFamilies(const QString& face)
         {"Times New Roman", {"Liberation Serif"}},
         // fonts-urw-base35
         {"Bookman Old Style", {"URW Bookman"}},
+        // fonts-liberation, metric-compatible with Courier New
+        {"Courier", {"Liberation Mono"}},
     };
     for (const TStandIn& standIn : StandIns)
         if (face.compare(QLatin1String(standIn.Face), Qt::CaseInsensitive) == 0)

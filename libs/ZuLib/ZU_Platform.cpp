@@ -26,6 +26,12 @@ TFontInstaller& CurrentFontInstaller()
     return installer;
 }
 
+TDocumentOpener& CurrentDocumentOpener()
+{
+    static TDocumentOpener opener;
+    return opener;
+}
+
 } // namespace
 
 std::string ApplicationExeName()
@@ -77,4 +83,14 @@ TFontInstaller SetFontInstaller(TFontInstaller installer)
 bool AddFontResource(const std::string& fontFile)
 {
     return CurrentFontInstaller() && CurrentFontInstaller()(fontFile);
+}
+
+TDocumentOpener SetDocumentOpener(TDocumentOpener opener)
+{
+    return std::exchange(CurrentDocumentOpener(), std::move(opener));
+}
+
+bool OpenWithAssociatedProgram(const std::string& fileName, const std::string&, const std::string&)
+{
+    return CurrentDocumentOpener() && CurrentDocumentOpener()(fileName);
 }

@@ -27,3 +27,11 @@ using TFontInstaller = std::function<bool(const std::string& fontFile)>;
 TFontInstaller SetFontInstaller(TFontInstaller installer);
 // Makes the font file usable by its face name for this process; false if no font was added.
 bool AddFontResource(const std::string& fontFile);
+
+using TDocumentOpener = std::function<bool(const std::string& fileName)>;
+// Installs the document opener and returns the one it replaces. Without one, nothing opens.
+TDocumentOpener SetDocumentOpener(TDocumentOpener opener);
+// Asks the desktop to open the file with the program associated with its type; true when the
+// request was accepted. Directory and parameters are passed on as empty by every caller.
+bool OpenWithAssociatedProgram(const std::string& fileName, const std::string& directory = "",
+                               const std::string& parameters = "");

@@ -4,6 +4,7 @@
 #include "ZU_Platform.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QSoundEffect>
@@ -62,8 +63,14 @@ bool QtAddFont(const std::string& fontFile)
     return QFontDatabase::addApplicationFont(QString::fromStdString(fontFile)) != -1;
 }
 
+bool QtOpenDocument(const std::string& fileName)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
+}
+
 void InstallQtPlatform()
 {
     SetWavPlayer(QtPlayWav);
     SetFontInstaller(QtAddFont);
+    SetDocumentOpener(QtOpenDocument);
 }

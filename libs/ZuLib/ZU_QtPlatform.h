@@ -2,7 +2,8 @@
 
 #include <string>
 
-// Installs the Qt implementations of the platform functions (wave player, font installation).
+// Installs the Qt implementations of the platform functions (wave player, font installation,
+// document opener).
 // Needs a QGuiApplication.
 void InstallQtPlatform();
 
@@ -13,3 +14,6 @@ bool QtPlayWav(const std::string& fileName, bool wait);
 
 // QFontDatabase::addApplicationFont; false when no font was added.
 bool QtAddFont(const std::string& fontFile);
+
+// QDesktopServices::openUrl of the local file: the desktop's "open" action.
+bool QtOpenDocument(const std::string& fileName);

@@ -6,9 +6,11 @@
 #include "ArabSettings.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
+#include "FormAlphabet.h"
 #include "FormConjugator.h"
 #include "FormGrammar.h"
 #include "FormGrammarVerbs.h"
+#include "FormLetterInfo.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -345,7 +347,7 @@ void TfrmMain::timSoundTimer()
 
 void TfrmMain::btnShowInfoClick()
 {
-    // The info window comes with its own work.
+    ShowInfoWindow(*FDictionary);
 }
 
 void TfrmMain::btnExitClick()
@@ -397,19 +399,32 @@ bool TfrmMain::FormKeyDown(int key)
         QMetaObject::invokeMethod(
             this, [this] { ShowGrammarWindow(this); }, Qt::QueuedConnection);
         return false;
+    case Qt::Key_F1:
+        ShowInfoWindow(*FDictionary);
+        return false;
+    case Qt::Key_F8:
+        ShowLetterInfo();
+        return false;
     default:
-        // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
+        // F5, F6, F7 and F12 open windows that come with their own work.
         return false;
     }
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !FCreateFailed && FDictionaryBox != nullptr) {
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
+        FHandledKey = nullptr;
+    if (event->type() == QEvent::KeyPress && event != FHandledKey && !FCreateFailed &&
+        FDictionaryBox != nullptr) {
         // Once per key: for the widget it is first delivered to (the focused one, or this window).
+        // A window opened by the key moves the focus: the key going on to the parents is not new.
         QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this)
-            return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        if (watched == target && target->window() == this) {
+            const bool handled = FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+            FHandledKey = event;
+            return handled;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -83,6 +83,7 @@ private:
     std::unique_ptr<TDictionaryBox> FDictionaryBox;
     bool FCreateFailed = false;
     bool FShown = false;
+    const QEvent* FHandledKey = nullptr; // the key press last handled, until its release
 
     QWidget* imgPtStemEdit = nullptr;
     QWidget* pnlEntries = nullptr;

@@ -41,6 +41,15 @@ QFont SansFont()
     return font;
 }
 
+QFont CourierFont()
+{
+    QFont font;
+    font.setFamilies(FontFamilies("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 void SetTextColor(QWidget* widget, const QColor& color)
 {
     QPalette palette = widget->palette();
