@@ -3,6 +3,7 @@
 #include "ADQuery.h"
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
+#include "ArabSettings.h"
 #include "ArabUnicode.h"
 #include "ArabVerbConjugator.h"
 #include "ZU_Errors.h"
@@ -48,7 +49,9 @@ public:
 std::string SettingsFile(const TArguments& arguments)
 {
     const auto found = arguments.Options.find("settings");
-    return found != arguments.Options.end() ? found->second : ApplicationFolder() + "Arab.ini";
+    if (found != arguments.Options.end())
+        return found->second;
+    return UseInstalledSettings(ApplicationFolder() + "Arab.ini", XdgSettingsFolder());
 }
 
 // The alphabet as the program loads it: "AlphabetIniFile" and the font description file that
@@ -307,7 +310,9 @@ const std::vector<TCommand>& Commands()
 void PrintHelp()
 {
     std::cout << "usage: arabtool [--settings FILE] COMMAND ARGUMENTS...\n\n"
-                 "Reads the settings file of Arab (by default Arab.ini beside arabtool).\n"
+                 "Reads the settings file of Arab (by default Arab.ini beside arabtool; an installed "
+                 "arabtool without\n"
+                 "one uses ~/.config/Arab/Arab.ini, made from the installed template at its first use).\n"
                  "Options start with --, wherever they stand; -- ends the options.\n\n"
                  "commands:\n";
     for (const TCommand& command : Commands())
