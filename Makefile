@@ -5,7 +5,7 @@ JOBS      ?= $(shell nproc)
 WERROR    ?= OFF
 CMAKE_ARGS = -DARAB_WERROR=$(WERROR)
 
-.PHONY: all deps run test asan bench fuzz format-check clean
+.PHONY: all deps run test asan bench fuzz format-check deb install clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -44,5 +44,18 @@ fuzz: deps
 	mkdir -p $(FUZZ)/corpus && cp -n tests/fuzz/corpus/* $(FUZZ)/corpus/ 2>/dev/null || true
 	$(FUZZ)/tests/fuzz/fuzz_dictionary -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ)/corpus
 
+# Installs into PREFIX (default /usr/local; sudo where PREFIX is not yours).
+PREFIX    ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in build-deb/ (apt install ./build-deb/arab_*.deb).
+DEB       ?= build-deb
+deb: deps
+	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DARAB_BUILD_TESTS=OFF -DARAB_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(DEB) -j $(JOBS)
+	cd $(DEB) && cpack -G DEB
+	@ls -l $(DEB)/*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(DEB)

@@ -179,3 +179,29 @@ TEST_F(ArabToolTest, Conjugate)
     EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "11"}).Status, 2);
     EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "x"}).Status, 2);
 }
+
+TEST_F(ArabToolTest, ExportWritesTheDictionaryInSortOrderAsTsv)
+{
+    // Stems in file order vcb, bvc; sorted bvc first. A tab inside a translation becomes a blank.
+    const std::string dictionary =
+        FFolder.Write("d.txt", "20-12-2026\r\n2\r\nvcb\r\n1\r\nvPcPbP\r\npisati\tnapisati\r\nV\r\n1\r\n"
+                               "vPcPbPcS\r\nnapisala je\r\nbvc\r\n1\r\nbRvRcZ\r\nku\xe6"
+                               "a\r\nP\r\n0\r\n");
+    const std::string header =
+        "# root\tword\ttranslation\ttype (N V P A S T; X: an example of the entry above)\n";
+    const std::string bvc = "\u0628\u0643\u062A\t\u0628\u064F\u0643\u064F\u062A\u064C\tku\u0107a\tP\n";
+    const std::string vcb = "\u0643\u062A\u0628\t\u0643\u064E\u062A\u064E\u0628\u064E\tpisati napisati\tV\n";
+    const std::string example = "\u0643\u062A\u0628\t\u0643\u064E\u062A\u064E\u0628\u064E\u062A\u0652\t"
+                                "napisala je\tX\n";
+
+    const TRun entries = Run({"--settings", FSettings, "export", dictionary});
+    EXPECT_EQ(entries.Status, 0) << entries.Err;
+    EXPECT_EQ(entries.Out, header + bvc + vcb);
+
+    const TRun examples = Run({"--settings", FSettings, "export", "--examples", dictionary});
+    EXPECT_EQ(examples.Out, header + bvc + vcb + example);
+
+    const TRun missing = Run({"--settings", FSettings, "export", FFolder.File("none.txt")});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Out, "");
+}

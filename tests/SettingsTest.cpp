@@ -2,10 +2,12 @@
 
 #include "ArabSettings.h"
 #include "ZU_Errors.h"
+#include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -268,4 +270,66 @@ TEST_F(SettingsTest, SettingsMustBeCreatedFirst)
 TEST_F(SettingsTest, TheSettingsFileIsTheExecutablesNameWithIni)
 {
     EXPECT_EQ(GetAppIniFile()->FileName(), FExeName + ".ini");
+}
+
+// An installed tree: the executable in bin/, the settings template in share/arab/, no settings file
+// beside the executable.
+class InstalledSettingsTest : public ::testing::Test {
+protected:
+    InstalledSettingsTest()
+    {
+        SetApplicationExeName(FFolder.File("bin/Arab"));
+        FFolder.Write("bin/Arab", "");
+        FTemplate = fs::path(InstalledSettingsTemplate()).lexically_normal().string();
+        fs::create_directories(fs::path(FTemplate).parent_path());
+        std::ofstream(FTemplate) << "[general]\nDictionaryFile=%ARAB_DATA%/dictionary.txt\n"
+                                    "HelpFile=%ARAB_DATA%/help/Arab-help.html\n";
+    }
+    ~InstalledSettingsTest() override
+    {
+        SetSettingsFolder("");
+        SetApplicationExeName("");
+    }
+
+    std::string Beside() const { return FFolder.File("bin/Arab.ini"); }
+
+    TTempFolder FFolder;
+    std::string FTemplate;
+};
+
+TEST_F(InstalledSettingsTest, FirstStartMakesThePerUserFileFromTheTemplate)
+{
+    const std::string user = FFolder.File("home/.config/Arab");
+    const std::string data = fs::path(FTemplate).parent_path().string();
+
+    EXPECT_EQ(UseInstalledSettings(Beside(), user), user + "/Arab.ini");
+
+    EXPECT_EQ(AppSettingsFileName(), user + "/Arab.ini");
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadString("general", "DictionaryFile", ""),
+              data + "/dictionary.txt");
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadString("general", "HelpFile", ""),
+              data + "/help/Arab-help.html");
+    WriteToLog("logged");
+    EXPECT_EQ(FFolder.Read("home/.config/Arab/Log.txt"), "logged\r\n");
+
+    // Later starts keep what the program wrote there.
+    GetAppIniFile()->WriteInteger("general", "CurrentThemeIndex", 2);
+    UseInstalledSettings(Beside(), user);
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadInteger("general", "CurrentThemeIndex", 0), 2);
+}
+
+TEST_F(InstalledSettingsTest, ASettingsFileBesideTheExecutableWins)
+{
+    FFolder.Write("bin/Arab.ini", "[general]\n");
+    EXPECT_EQ(UseInstalledSettings(Beside(), FFolder.File("home/.config/Arab")), Beside());
+    EXPECT_EQ(AppSettingsFileName(), Beside());
+    EXPECT_FALSE(fs::exists(FFolder.File("home/.config/Arab/Arab.ini")));
+}
+
+TEST_F(InstalledSettingsTest, WithoutTemplateOrUserFolderTheFileBesideStays)
+{
+    EXPECT_EQ(UseInstalledSettings(Beside(), ""), Beside());
+    fs::remove(FTemplate);
+    EXPECT_EQ(UseInstalledSettings(Beside(), FFolder.File("home/.config/Arab")), Beside());
+    EXPECT_EQ(AppSettingsFileName(), Beside());
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core clang-format
   fonts-liberation fonts-urw-base35 qt6-base-private-dev
+  dpkg-dev file desktop-file-utils appstream
 )
 missing=()
 for package in "${packages[@]}"; do

@@ -51,7 +51,7 @@ void AppendLineToFile(const std::string& aFilename, const std::string& line)
 
 void WriteToLog(const std::string& line)
 {
-    AppendLineToFile(ApplicationFolder() + "Log.txt", line);
+    AppendLineToFile(SettingsFolder() + "Log.txt", line);
 }
 
 std::string ReadFileBytes(const std::string& path)

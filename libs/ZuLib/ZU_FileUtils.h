@@ -21,7 +21,7 @@ std::string ExpandFileName(const std::string& path);
 // platform's description.
 void AppendLineToFile(const std::string& aFilename, const std::string& line);
 
-// Appends the line to Log.txt in the executable's folder.
+// Appends the line to Log.txt in the settings folder (the executable's, see SettingsFolder).
 void WriteToLog(const std::string& line);
 
 // The whole file as bytes; EInOutError when it cannot be read.

@@ -14,6 +14,12 @@ std::string& ExeNameOverride()
     return name;
 }
 
+std::string& SettingsFolderOverride()
+{
+    static std::string folder;
+    return folder;
+}
+
 TWavPlayer& CurrentWavPlayer()
 {
     static TWavPlayer player;
@@ -49,6 +55,17 @@ std::string ApplicationFolder()
 {
     const std::string exe = ApplicationExeName();
     return exe.substr(0, exe.find_last_of(PathDelimiter) + 1);
+}
+
+std::string SettingsFolder()
+{
+    return SettingsFolderOverride().empty() ? ApplicationFolder() : SettingsFolderOverride();
+}
+
+void SetSettingsFolder(const std::string& folder)
+{
+    SettingsFolderOverride() =
+        folder.empty() || folder.back() == PathDelimiter ? folder : folder + PathDelimiter;
 }
 
 void SetApplicationExeName(const std::string& fullPath)

@@ -14,6 +14,12 @@ std::string ApplicationFolder();
 // Makes ApplicationExeName answer the given path (tests; an empty path restores the real one).
 void SetApplicationExeName(const std::string& fullPath);
 
+// The folder of the settings file and Log.txt, ending in a path separator: the executable's folder,
+// unless a per-user folder was chosen (an installed program without a settings file beside it).
+std::string SettingsFolder();
+// Chooses the settings folder (an empty folder restores the executable's).
+void SetSettingsFolder(const std::string& folder);
+
 // True on platforms whose executables carry an extension (Windows).
 bool ExecutablesHaveExtension();
 

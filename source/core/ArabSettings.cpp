@@ -6,6 +6,11 @@
 #include "ZU_MediaUtils.h"
 #include "ZU_Platform.h"
 
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
 std::unique_ptr<TArabSettings> GL_Settings;
 
 namespace {
@@ -106,9 +111,72 @@ TArabSettings& GetSettings()
     return *GL_Settings;
 }
 
+std::string AppSettingsFileName()
+{
+    const std::string beside = AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension());
+    return SettingsFolder() + std::filesystem::path(beside).filename().string();
+}
+
 std::unique_ptr<TIniFile> GetAppIniFile()
 {
-    return std::make_unique<TIniFile>(AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension()));
+    return std::make_unique<TIniFile>(AppSettingsFileName());
+}
+
+std::string InstalledSettingsTemplate()
+{
+#ifdef ARAB_SETTINGS_TEMPLATE
+    return ApplicationFolder() + ARAB_SETTINGS_TEMPLATE;
+#else
+    return {};
+#endif
+}
+
+std::string UseInstalledSettings(const std::string& beside, const std::string& userFolder)
+{
+    SetSettingsFolder("");
+    const std::string templateFile = InstalledSettingsTemplate();
+    if (FileExists(beside) || userFolder.empty() || templateFile.empty() || !FileExists(templateFile))
+        return beside;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(userFolder, error);
+    const fs::path userFile = fs::path(userFolder) / fs::path(beside).filename();
+    if (!fs::exists(userFile, error)) {
+        try {
+            // The template names the data folder by a placeholder: the installed tree may have moved.
+            std::string text = ReadFileBytes(templateFile);
+            const std::string placeholder = "%ARAB_DATA%";
+            const std::string dataFolder = fs::path(templateFile).parent_path().lexically_normal().string();
+            for (size_t at = text.find(placeholder); at != std::string::npos;
+                 at = text.find(placeholder, at + dataFolder.size()))
+                text.replace(at, placeholder.size(), dataFolder);
+            // Written beside and renamed, so that a failed first start leaves no half-written file.
+            const fs::path partial = fs::path(userFile).concat(".new");
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            if (out)
+                fs::rename(partial, userFile, error);
+            fs::remove(partial, error);
+        } catch (const std::exception&) {
+            // Unreadable template: the message about the missing settings file follows.
+        }
+    }
+    if (!fs::exists(userFile, error))
+        return beside; // the usual message about the missing settings file follows
+    SetSettingsFolder(userFolder);
+    return userFile.string();
+}
+
+std::string XdgSettingsFolder()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/')
+        return JoinPath(config, "Arab");
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        return {};
+    return JoinPath(JoinPath(home, ".config"), "Arab");
 }
 
 void PlaySoundFile(const std::string& fileName, bool wait)

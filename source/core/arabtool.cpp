@@ -3,6 +3,7 @@
 #include "ADQuery.h"
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
+#include "ArabSettings.h"
 #include "ArabUnicode.h"
 #include "ArabVerbConjugator.h"
 #include "ZU_Errors.h"
@@ -48,7 +49,9 @@ public:
 std::string SettingsFile(const TArguments& arguments)
 {
     const auto found = arguments.Options.find("settings");
-    return found != arguments.Options.end() ? found->second : ApplicationFolder() + "Arab.ini";
+    if (found != arguments.Options.end())
+        return found->second;
+    return UseInstalledSettings(ApplicationFolder() + "Arab.ini", XdgSettingsFolder());
 }
 
 // The alphabet as the program loads it: "AlphabetIniFile" and the font description file that
@@ -174,6 +177,43 @@ int RunSearch(const TArguments& arguments)
     return 0;
 }
 
+// A field of the exported text: tabs and line ends would break the columns, so they become blanks.
+std::string TsvField(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+    return text;
+}
+
+int RunExport(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    TArabDictionary& dictionary = ProcessDictionary();
+    LoadDictionary(dictionary, arguments.Positional[0]);
+    const bool withExamples = arguments.Options.count("examples") > 0;
+    std::string out = "# root\tword\ttranslation\ttype (N V P A S T; X: an example of the entry above)\n";
+    for (const TADStem* stem : dictionary.StemList()) {
+        const std::string root = IdToUnicode(stem->Arab().Id());
+        const auto line = [&](const TADTranslation& item, char type) {
+            out.append(root).append("\t").append(TsvField(IdToUnicode(item.Arab().Id()))).append("\t");
+            out.append(TsvField(Cp1250ToUtf8(item.Translation()))).append("\t").push_back(type);
+            out.push_back('\n');
+        };
+        for (const TADEntry* entry : stem->EntryList()) {
+            line(*entry, WordTypeCode(entry->WordType()));
+            if (withExamples)
+                for (const TADEntryExample* example : entry->ExampleList())
+                    line(*example, 'X');
+        }
+        if (out.size() > (1u << 20)) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out;
+    return std::cout.good() ? 0 : 1;
+}
+
 // An integer option from low to high, or none when the option is not given.
 std::optional<int> IntegerOption(const TArguments& arguments, const std::string& name, int low, int high)
 {
@@ -285,6 +325,14 @@ const std::vector<TCommand>& Commands()
          {},
          {},
          RunCheck},
+        {"export",
+         "export [--examples] DICTIONARY_FILE",
+         "writes the dictionary in sort order as UTF-8 with tab-separated columns root, word, translation,\n"
+         "      word type (Arabic in Unicode); --examples adds each example after its entry, type X",
+         1,
+         {"examples"},
+         {},
+         RunExport},
         {"search",
          "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result",
@@ -307,7 +355,9 @@ const std::vector<TCommand>& Commands()
 void PrintHelp()
 {
     std::cout << "usage: arabtool [--settings FILE] COMMAND ARGUMENTS...\n\n"
-                 "Reads the settings file of Arab (by default Arab.ini beside arabtool).\n"
+                 "Reads the settings file of Arab (by default Arab.ini beside arabtool; an installed "
+                 "arabtool without\n"
+                 "one uses ~/.config/Arab/Arab.ini, made from the installed template at its first use).\n"
                  "Options start with --, wherever they stand; -- ends the options.\n\n"
                  "commands:\n";
     for (const TCommand& command : Commands())
