@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core clang-format
+  libespeak-ng-dev espeak-ng-data
 )
 missing=()
 for package in "${packages[@]}"; do

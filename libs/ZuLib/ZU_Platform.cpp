@@ -26,6 +26,12 @@ TFontInstaller& CurrentFontInstaller()
     return installer;
 }
 
+TSpeechSynthesizer& CurrentSpeechSynthesizer()
+{
+    static TSpeechSynthesizer synthesizer;
+    return synthesizer;
+}
+
 } // namespace
 
 std::string ApplicationExeName()
@@ -77,4 +83,14 @@ TFontInstaller SetFontInstaller(TFontInstaller installer)
 bool AddFontResource(const std::string& fontFile)
 {
     return CurrentFontInstaller() && CurrentFontInstaller()(fontFile);
+}
+
+TSpeechSynthesizer SetSpeechSynthesizer(TSpeechSynthesizer synthesizer)
+{
+    return std::exchange(CurrentSpeechSynthesizer(), std::move(synthesizer));
+}
+
+const TSpeechSynthesizer& SpeechSynthesizer()
+{
+    return CurrentSpeechSynthesizer();
 }

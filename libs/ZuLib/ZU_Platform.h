@@ -27,3 +27,10 @@ using TFontInstaller = std::function<bool(const std::string& fontFile)>;
 TFontInstaller SetFontInstaller(TFontInstaller installer);
 // Makes the font file usable by its face name for this process; false if no font was added.
 bool AddFontResource(const std::string& fontFile);
+
+// Speech: Unicode text (UTF-8) to the bytes of a wave file; an empty result means nothing could be
+// synthesized, with the reason in error. Without a synthesizer, nothing is spoken.
+using TSpeechSynthesizer = std::function<std::string(const std::string& text, std::string& error)>;
+// Installs the synthesizer and returns the one it replaces.
+TSpeechSynthesizer SetSpeechSynthesizer(TSpeechSynthesizer synthesizer);
+const TSpeechSynthesizer& SpeechSynthesizer();
