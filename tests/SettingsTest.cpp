@@ -301,9 +301,7 @@ TEST_F(SettingsTest, AFailingSynthesizerIsLoggedOnceAndNothingPlays)
     EXPECT_FALSE(SpeakArabic("vPcPbP"));
     EXPECT_FALSE(SpeakArabic("vPcPbP"));
     EXPECT_TRUE(FPlayed.empty());
-    // Once per run: an earlier test of this process may have logged it already.
-    const std::string log = fs::exists(FFolder.File("Log.txt")) ? FFolder.Read("Log.txt") : "";
-    EXPECT_LE(std::count(log.begin(), log.end(), '\n'), 1);
+    EXPECT_EQ(FFolder.Read("Log.txt"), "Speech: no voice \"ar\"\r\n"); // once per run
     SetSpeechSynthesizer(earlier);
 }
 
