@@ -147,12 +147,12 @@ TEST_F(ArabEditTest, BackspaceAndDeleteAtTheCaret)
         int Caret;
     };
     const std::vector<TCase> cases = {
-        {"backspace at the left end", {}, Qt::Key_Backspace, "bP"},
-        {"delete at the left end", {}, Qt::Key_Delete, "bPc"},
+        {"backspace at the left end", {}, Qt::Key_Backspace, "bP", 0},
+        {"delete at the left end", {}, Qt::Key_Delete, "bPc", 0},
         {"backspace at the right end", {Qt::Key_Home}, Qt::Key_Backspace, "bPc", 3},
         {"delete at the right end", {Qt::Key_Home}, Qt::Key_Delete, "Pc", 2},
         {"backspace in the middle", {Qt::Key_Right}, Qt::Key_Backspace, "bc", 1},
-        {"delete in the middle", {Qt::Key_Right}, Qt::Key_Delete, "bP"},
+        {"delete in the middle", {Qt::Key_Right}, Qt::Key_Delete, "bP", 0},
         {"delete further right", {Qt::Key_Home, Qt::Key_Left}, Qt::Key_Delete, "bc", 1},
     };
     for (const TCase& c : cases) {
@@ -281,18 +281,18 @@ TEST_F(ArabEditTest, TypingOverASelection)
         return [=, this] { Press(Qt::Key_Right, Qt::ShiftModifier, times); };
     };
     const std::vector<TCase> cases = {
-        {"a letter over two", shiftRight(2), [this] { Type("k"); }, "bv"},
+        {"a letter over two", shiftRight(2), [this] { Type("k"); }, "bv", 0},
         {"a letter over all, selected to the right end", [this] { Press(Qt::Key_Home, Qt::ShiftModifier); },
-         [this] { Type("k"); }, "v"},
+         [this] { Type("k"); }, "v", 0},
         {"a letter over the middle",
          [this] {
              Press(Qt::Key_Right);
              Press(Qt::Key_Right, Qt::ShiftModifier);
          },
          [this] { Type("k"); }, "bvc", 1},
-        {"backspace", shiftRight(1), [this] { Press(Qt::Key_Backspace); }, "bP"},
+        {"backspace", shiftRight(1), [this] { Press(Qt::Key_Backspace); }, "bP", 0},
         {"delete", shiftRight(2), [this] { Press(Qt::Key_Delete); }, "b", 0},
-        {"a vowel goes to the caret", shiftRight(2), [this] { Type("i"); }, "bPcQ"},
+        {"a vowel goes to the caret", shiftRight(2), [this] { Type("i"); }, "bPcQ", 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
