@@ -461,7 +461,7 @@ TEST_F(FormMainTest, APastedWordIsTakenWithoutVowelsAndAnEntryBringsItsRoot)
         {"the start of a root", "\u0628\u064E\u0643\u064E", "bv", "bvc", {}}, // بَكَ
         {"neither root nor entry",
          "\u0633\u064E\u0644\u064E\u0627\u0645\u064C",
-         "lwax",
+         "lDx",
          "bvc",
          {"one/bad.wav"}},
     };
