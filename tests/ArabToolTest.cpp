@@ -205,3 +205,27 @@ TEST_F(ArabToolTest, ExportWritesTheDictionaryInSortOrderAsTsv)
     EXPECT_EQ(missing.Status, 1);
     EXPECT_EQ(missing.Out, "");
 }
+
+TEST_F(ArabToolTest, SpeakWritesTheSpeechAsAWaveFile)
+{
+    const std::string wave = FFolder.File("out.wav");
+    const TRun idText = Run({"speak", "--out", wave, "vPcPbP"});
+    if (idText.Status == 1 && idText.Err.find("voice") != std::string::npos)
+        GTEST_SKIP() << idText.Err;
+    EXPECT_EQ(idText.Status, 0) << idText.Err;
+    const std::string bytes = FFolder.Read("out.wav");
+    EXPECT_TRUE(bytes.starts_with("RIFF")) << bytes.size();
+    EXPECT_GT(bytes.size(), 4000u);
+
+    // Unicode Arabic says the same.
+    EXPECT_EQ(Run({"speak", "--out", FFolder.File("u.wav"), "\u0643\u064E\u062A\u064E\u0628\u064E"}).Status,
+              0);
+    EXPECT_EQ(FFolder.Read("u.wav"), bytes);
+
+    EXPECT_EQ(Run({"speak", "vPcPbP"}).Status, 2); // no --out
+    const TRun latin = Run({"speak", "--out", FFolder.File("l.wav"), "\u00e9t\u00e9"});
+    EXPECT_EQ(latin.Status, 1);
+    EXPECT_NE(latin.Err.find("no Arabic"), std::string::npos) << latin.Err;
+    const TRun unwritable = Run({"speak", "--out", FFolder.File("none/x.wav"), "vPcPbP"});
+    EXPECT_EQ(unwritable.Status, 1);
+}

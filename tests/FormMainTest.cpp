@@ -15,7 +15,9 @@
 #include "ZU_QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -550,4 +552,44 @@ TEST_F(FormMainTest, F1F8AndInformacijeOpenTheirWindowsAndClosingLeavesTheStem)
     Type("b");
     EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
     EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormMainTest, APastedWordIsTakenWithoutVowelsAndAnEntryBringsItsRoot)
+{
+    TfrmMain& window = Open();
+    const struct {
+        const char* name;
+        const char* clipboard;
+        std::string box;
+        std::string stem;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"a voweled root", "\u0643\u064E\u062A\u064E\u0628\u064E", "vcb", "vcb", {"one/ok.wav"}}, // كَتَبَ
+        {"an entry, not a root",
+         "\u0643\u0650\u062A\u064E\u0627\u0628\u064C",
+         "vcb",
+         "vcb",
+         {"one/ok.wav"}}, // كِتَابٌ
+        {"another stem's entry",
+         "\u0645\u064E\u0643\u0652\u062A\u064E\u0628\u064C",
+         "xvc",
+         "xvc",
+         {"one/ok.wav"}},                                                     // مَكْتَبٌ
+        {"the start of a root", "\u0628\u064E\u0643\u064E", "bv", "bvc", {}}, // بَكَ
+        {"neither root nor entry",
+         "\u0633\u064E\u0644\u064E\u0627\u0645\u064C",
+         "lDx",
+         "bvc",
+         {"one/bad.wav"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Press(Qt::Key_F4);
+        FPlayed.clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+        QTest::keyClick(window.ArabEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(window.ArabEdit()->IdText(), row.box);
+        EXPECT_EQ(StemId(window), row.stem);
+        EXPECT_EQ(FPlayed, row.played);
+    }
 }

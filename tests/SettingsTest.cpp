@@ -1,13 +1,16 @@
 #include "TestSupport.h"
 
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -257,6 +260,50 @@ TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
     FPlayed.clear();
     PlaySoundFile(GetSettings().SoundThemes(0).Click(), true);
     EXPECT_TRUE(FPlayed.empty());
+}
+
+TEST_F(SettingsTest, SpeechGoesFromTheSynthesizerToTheWavePlayerWithSoundOn)
+{
+    std::vector<std::string> spoken;
+    const TSpeechSynthesizer earlier = SetSpeechSynthesizer([&spoken](const std::string& text, std::string&) {
+        spoken.push_back(text);
+        return std::string("RIFF....WAVE");
+    });
+    Load(General());
+
+    EXPECT_TRUE(SpeakArabic("vPcPbP"));
+    EXPECT_EQ(spoken, std::vector<std::string>{"\u0643\u064E\u062A\u064E\u0628\u064E"}); // كَتَبَ
+    ASSERT_EQ(FPlayed.size(), 1u);
+    EXPECT_FALSE(FPlayed[0].second); // never waits
+    std::ifstream wave(FPlayed[0].first, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(wave), {}), "RIFF....WAVE");
+
+    // Each speech gets a file of its own; the one before is gone.
+    EXPECT_TRUE(SpeakArabic("vcb"));
+    ASSERT_EQ(FPlayed.size(), 2u);
+    EXPECT_NE(FPlayed[1].first, FPlayed[0].first);
+    EXPECT_FALSE(fs::exists(FPlayed[0].first));
+
+    CreateSettings();
+    Load(General({{"SoundOn", "0"}}));
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(FPlayed.size(), 2u);
+    SetSpeechSynthesizer(earlier);
+}
+
+TEST_F(SettingsTest, AFailingSynthesizerIsLoggedOnceAndNothingPlays)
+{
+    const TSpeechSynthesizer earlier = SetSpeechSynthesizer([](const std::string&, std::string& error) {
+        error = "no voice \"ar\"";
+        return std::string();
+    });
+    Load(General());
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_TRUE(FPlayed.empty());
+    EXPECT_EQ(FFolder.Read("Log.txt"), "Speech: no voice \"ar\"\r\n"); // once per run
+    SetSpeechSynthesizer(earlier);
 }
 
 TEST_F(SettingsTest, SettingsMustBeCreatedFirst)

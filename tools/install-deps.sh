@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core clang-format
   fonts-liberation fonts-urw-base35 qt6-base-private-dev
   dpkg-dev file desktop-file-utils appstream
+  libespeak-ng-dev espeak-ng-data
 )
 missing=()
 for package in "${packages[@]}"; do

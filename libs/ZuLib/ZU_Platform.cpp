@@ -38,6 +38,12 @@ TDocumentOpener& CurrentDocumentOpener()
     return opener;
 }
 
+TSpeechSynthesizer& CurrentSpeechSynthesizer()
+{
+    static TSpeechSynthesizer synthesizer;
+    return synthesizer;
+}
+
 } // namespace
 
 std::string ApplicationExeName()
@@ -110,4 +116,14 @@ TDocumentOpener SetDocumentOpener(TDocumentOpener opener)
 bool OpenWithAssociatedProgram(const std::string& fileName, const std::string&, const std::string&)
 {
     return CurrentDocumentOpener() && CurrentDocumentOpener()(fileName);
+}
+
+TSpeechSynthesizer SetSpeechSynthesizer(TSpeechSynthesizer synthesizer)
+{
+    return std::exchange(CurrentSpeechSynthesizer(), std::move(synthesizer));
+}
+
+const TSpeechSynthesizer& SpeechSynthesizer()
+{
+    return CurrentSpeechSynthesizer();
 }

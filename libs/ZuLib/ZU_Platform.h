@@ -41,3 +41,10 @@ TDocumentOpener SetDocumentOpener(TDocumentOpener opener);
 // request was accepted. Directory and parameters are passed on as empty by every caller.
 bool OpenWithAssociatedProgram(const std::string& fileName, const std::string& directory = "",
                                const std::string& parameters = "");
+
+// Speech: Unicode text (UTF-8) to the bytes of a wave file; an empty result means nothing could be
+// synthesized, with the reason in error. Without a synthesizer, nothing is spoken.
+using TSpeechSynthesizer = std::function<std::string(const std::string& text, std::string& error)>;
+// Installs the synthesizer and returns the one it replaces.
+TSpeechSynthesizer SetSpeechSynthesizer(TSpeechSynthesizer synthesizer);
+const TSpeechSynthesizer& SpeechSynthesizer();

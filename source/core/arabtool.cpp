@@ -4,8 +4,10 @@
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ArabUnicode.h"
 #include "ArabVerbConjugator.h"
+#include "ZU_ESpeak.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -214,6 +217,31 @@ int RunExport(const TArguments& arguments)
     return std::cout.good() ? 0 : 1;
 }
 
+// Speech of id text or Unicode Arabic (taken as --verb takes it) into a wave file.
+int RunSpeak(const TArguments& arguments)
+{
+    const auto out = arguments.Options.find("out");
+    if (out == arguments.Options.end() || out->second.empty())
+        throw TUsageError("speak needs --out FILE.wav");
+    const std::string& text = arguments.Positional[0];
+    const bool unicode =
+        std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    const std::string id = unicode ? UnicodeToId(text) : text;
+    if (id.empty())
+        throw EConvertError("no Arabic to speak in \"" + text + "\"");
+    InstallESpeakSynthesizer();
+    std::string error;
+    const std::string wave = SynthesizeArabic(id, error);
+    if (wave.empty())
+        throw EInOutError("speech: " + error);
+    std::ofstream file(out->second, std::ios::binary | std::ios::trunc);
+    file.write(wave.data(), static_cast<std::streamsize>(wave.size()));
+    file.close();
+    if (!file)
+        throw EInOutError(out->second + ": the wave file could not be written");
+    return 0;
+}
+
 // An integer option from low to high, or none when the option is not given.
 std::optional<int> IntegerOption(const TArguments& arguments, const std::string& name, int low, int high)
 {
@@ -333,6 +361,13 @@ const std::vector<TCommand>& Commands()
          {"examples"},
          {},
          RunExport},
+        {"speak",
+         "speak --out FILE.wav TEXT",
+         "writes the speech of TEXT (id text or Unicode Arabic) as a wave file (eSpeak NG, Arabic voice)",
+         1,
+         {},
+         {"out"},
+         RunSpeak},
         {"search",
          "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result",
@@ -387,8 +422,8 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             }
             options.emplace_back(name, value);
             // Options that take a value take the next argument when it is not given with "=".
-            static const std::set<std::string> valueOptions = {"settings", "types", "rules",
-                                                               "form",     "case",  "verb"};
+            static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form",
+                                                               "case",     "verb",  "out"};
             if (equals == std::string::npos && valueOptions.count(name)) {
                 if (i + 1 >= raw.size())
                     throw TUsageError("option --" + name + " needs a value");

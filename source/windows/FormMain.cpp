@@ -164,6 +164,7 @@ void TfrmMain::FormCreate()
         TArabEdit::PlaceOverImage(FArabEdit, imgPtStemEdit);
         FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
         FArabEdit->OnInvalidKey = [this](TArabEdit*) { PlayThemeSound(&TSoundTheme::Error); };
+        FArabEdit->OnPaste = [this](TArabEdit*, std::string& pasted) { return ArabEditPaste(pasted); };
         setWindowState(windowState() | Qt::WindowMaximized);
     } catch (const std::exception& error) {
         FCreateFailed = true;
@@ -324,6 +325,30 @@ void TfrmMain::ArabEditChanged()
     }
     PlayThemeSound(&TSoundTheme::SearchBad);
     SetTitleColors(TitleNotFound, StemNotFound);
+}
+
+// Roots are stored without vowels, so a pasted word is taken without them. A word whose letters begin
+// no root but are an entry's (as the Arabic search compares them, by sort key) brings that entry's
+// root, as if typed: مَكْتَبَةٌ pasted lands on كتب.
+bool TfrmMain::ArabEditPaste(std::string& pasted)
+{
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    std::erase_if(pasted, [&alphabet](char id) { return alphabet.FindVowelById(id) != nullptr; });
+    if (pasted.empty())
+        return false;
+    const std::string boxText = FArabEdit->IdTextWithInsertion(pasted);
+    for (const TADStem* stem : FDictionary->StemList())
+        if (stem->Arab().Id().starts_with(boxText))
+            return false;
+    const std::string key = alphabet.IdToSortKey(pasted);
+    for (const TADStem* stem : FDictionary->StemList())
+        for (const TADEntry* entry : stem->EntryList())
+            if (entry->Arab().SortKey() == key) {
+                FArabEdit->Clear();
+                FArabEdit->SetIdText(std::string(stem->Arab().Id()));
+                return true;
+            }
+    return false;
 }
 
 void TfrmMain::StemLabelClick(TStemLabel* label)

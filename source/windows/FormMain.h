@@ -66,6 +66,7 @@ private:
     void EntryClicked(QLabel* label, TADTranslation* item);
     void BoxBackgroundClick();
     void ArabEditChanged();
+    bool ArabEditPaste(std::string& pasted);
     void StemLabelClick(TStemLabel* label);
     void timSoundTimer();
     void btnShowInfoClick();
