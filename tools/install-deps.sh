@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core clang-format
 )
+# make fuzz: clang with libFuzzer.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages=(clang libclang-rt-14-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -34,8 +34,16 @@ std::string ApplicationExeName()
         return ExeNameOverride();
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return path.string();
+    if (!error) {
+        // An executable replaced while it runs reads "NAME (deleted)": its name is still NAME.
+        std::string name = path.string();
+        static const std::string deleted = " (deleted)";
+        if (name.size() > deleted.size() &&
+            name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+            !std::filesystem::exists(name, error))
+            name.resize(name.size() - deleted.size());
+        return name;
+    }
     return std::filesystem::absolute("Arab", error).string();
 }
 

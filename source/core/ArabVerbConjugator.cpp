@@ -133,6 +133,10 @@ void TConjugationCase::LoadFromIni(const TIniFile& ini, const std::string& secti
     FId = ini.ReadInteger(section, "Id", 0);
     FVerbTypeId = ini.ReadInteger(section, "VerbTypeId", 0);
     FVerbFormNr = ini.ReadInteger(section, "VerbFormNr", 0);
+    // 0 is the default of a case without a form, which no form selects.
+    if (FVerbFormNr != 0 && (FVerbFormNr < 1 || FVerbFormNr > 10))
+        throw ERangeError("VerbFormNr of section [" + section + "] is " + std::to_string(FVerbFormNr) +
+                          ": a form from 1 to 10 is needed");
     FDescription = ini.ReadString(section, "Description", "");
     FDoubled = ini.ReadBool(section, "dlr", false);
 

@@ -1,0 +1,36 @@
+#include "FuzzSupport.h"
+
+#include "ZU_Platform.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+std::string FuzzFolder()
+{
+    static const std::string folder = [] {
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? "/dev/shm"
+                                               : std::filesystem::temp_directory_path();
+        const auto path = base / ("arab-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        // Readers log what they find odd; over millions of runs the log would fill the memory.
+        std::filesystem::create_symlink("/dev/null", path / "Log.txt", error);
+        SetApplicationExeName((path / "Arab").string());
+        return path.string() + "/";
+    }();
+    return folder;
+}
+
+std::string WriteFuzzFile(const std::string& name, const char* data, size_t size)
+{
+    const std::string path = FuzzFolder() + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size)
+        std::abort();
+    std::fclose(file);
+    return path;
+}
