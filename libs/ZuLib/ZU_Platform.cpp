@@ -28,22 +28,26 @@ TFontInstaller& CurrentFontInstaller()
 
 } // namespace
 
+std::string ExeNameFromLink(const std::string& linkText)
+{
+    // An executable replaced while it runs reads "NAME (deleted)": its name is still NAME.
+    static const std::string deleted = " (deleted)";
+    std::error_code error;
+    if (linkText.size() > deleted.size() &&
+        linkText.compare(linkText.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+        !std::filesystem::exists(linkText, error))
+        return linkText.substr(0, linkText.size() - deleted.size());
+    return linkText;
+}
+
 std::string ApplicationExeName()
 {
     if (!ExeNameOverride().empty())
         return ExeNameOverride();
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        // An executable replaced while it runs reads "NAME (deleted)": its name is still NAME.
-        std::string name = path.string();
-        static const std::string deleted = " (deleted)";
-        if (name.size() > deleted.size() &&
-            name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0 &&
-            !std::filesystem::exists(name, error))
-            name.resize(name.size() - deleted.size());
-        return name;
-    }
+    if (!error)
+        return ExeNameFromLink(path.string());
     return std::filesystem::absolute("Arab", error).string();
 }
 
