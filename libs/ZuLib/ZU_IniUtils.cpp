@@ -116,6 +116,19 @@ mode_t CreationMode()
 
 } // namespace
 
+size_t TIniFile::TNameHash::operator()(std::string_view name) const
+{
+    size_t hash = 14695981039346656037ull;
+    for (const char ch : name)
+        hash = (hash ^ static_cast<unsigned char>(LowerChar(ch))) * 1099511628211ull;
+    return hash;
+}
+
+bool TIniFile::TNameEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return SameText(a, b);
+}
+
 TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName))
 {
     if (FileExists(FFileName))
@@ -168,9 +181,10 @@ void TIniFile::Parse()
             continue;
         if (text.front() == '[') {
             const size_t close = text.find(']');
-            std::string name(TrimView(text.substr(1, close == std::string_view::npos ? close : close - 1)));
-            FSectionIndex.emplace(LowerCase(name), FSections.size());
-            FSections.push_back({std::move(name), i, i, FKeys.size(), 0});
+            const std::string_view name =
+                TrimView(text.substr(1, close == std::string_view::npos ? close : close - 1));
+            FSectionIndex.emplace(name, FSections.size());
+            FSections.push_back({name, i, i, FKeys.size(), 0});
             current = &FSections.back();
             continue;
         }
@@ -207,7 +221,7 @@ void TIniFile::Parse()
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const
 {
-    const auto found = FSectionIndex.find(LowerCase(section));
+    const auto found = FSectionIndex.find(section);
     return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
 }
 
@@ -249,7 +263,7 @@ std::vector<std::string> TIniFile::ReadSections() const
     std::vector<std::string> names;
     for (const TSection& section : FSections)
         if (FindSection(section.Name) == &section)
-            names.push_back(section.Name);
+            names.emplace_back(section.Name);
     return names;
 }
 
@@ -285,7 +299,7 @@ std::string TIniFile::NewLineEnding() const
 #endif
 }
 
-void TIniFile::Apply(const TIniValue& value)
+std::string TIniFile::Applied(const TIniValue& value) const
 {
     std::string content;
     content.reserve(FContent.size() + value.Section.size() + value.Key.size() + value.Value.size() + 8);
@@ -312,20 +326,29 @@ void TIniFile::Apply(const TIniValue& value)
             content += ending;
         content.append(FContent, splitAt);
     }
-    FContent = std::move(content);
-    Parse();
+    return content;
 }
 
 void TIniFile::WriteValues(const std::vector<TIniValue>& values)
 {
-    std::string previous = FContent;
+    // The old text is kept (not copied) until the file is written.
+    std::string previous;
+    bool changed = false;
     try {
-        for (const TIniValue& value : values)
-            Apply(value);
+        for (const TIniValue& value : values) {
+            std::string content = Applied(value);
+            if (!changed)
+                previous = std::move(FContent);
+            changed = true;
+            FContent = std::move(content);
+            Parse();
+        }
         Save(FContent);
     } catch (...) {
-        FContent = std::move(previous);
-        Parse();
+        if (changed) {
+            FContent = std::move(previous);
+            Parse();
+        }
         throw;
     }
 }

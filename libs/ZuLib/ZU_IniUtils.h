@@ -71,7 +71,7 @@ private:
         uint32_t ValueStart, ValueLength; // inside the line, trimmed and unquoted
     };
     struct TSection {
-        std::string Name;
+        std::string_view Name; // inside the content
         size_t HeaderLine;
         size_t LastContentLine;    // the last non-blank line of the section
         size_t FirstKey, KeyCount; // its keys in FKeys
@@ -84,7 +84,8 @@ private:
     const TSection* FindSection(std::string_view section) const;
     const TKey* FindKey(std::string_view section, std::string_view key) const;
     std::string NewLineEnding() const;
-    void Apply(const TIniValue& value);
+    // The content with the value written.
+    std::string Applied(const TIniValue& value) const;
     void Save(const std::string& content) const;
 
     std::string FFileName;
@@ -94,7 +95,14 @@ private:
     std::vector<TKey> FKeys;
     std::vector<uint32_t> FKeyOrder; // per section, its keys ordered by name, then file order
     std::vector<TSection> FSections;
-    std::unordered_map<std::string, size_t> FSectionIndex; // lower-case name to the first section
+    // Names match without regard to case.
+    struct TNameHash {
+        size_t operator()(std::string_view name) const;
+    };
+    struct TNameEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string_view, size_t, TNameHash, TNameEqual> FSectionIndex; // to the first section
 };
 
 // The settings file name for an executable: with extensions, the last four characters of the

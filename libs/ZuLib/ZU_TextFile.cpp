@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +19,39 @@ namespace {
 {
     throw EInOutError(fileName + ": " + std::strerror(error));
 }
+
+// Memory for a file's bytes, not cleared first; large ones in 2 MB pages, which the kernel can
+// back with huge pages (a large dictionary then takes far fewer page faults).
+class TFileBytes {
+public:
+    explicit TFileBytes(size_t capacity) { Reserve(capacity); }
+    ~TFileBytes() { std::free(FData); }
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+
+    char* Data() const { return FData; }
+    size_t Capacity() const { return FCapacity; }
+    void Reserve(size_t capacity)
+    {
+        constexpr size_t Page = size_t(1) << 21;
+        const bool large = capacity >= Page;
+        const size_t rounded = large ? (capacity + Page - 1) / Page * Page : std::max<size_t>(capacity, 1);
+        char* data = static_cast<char*>(large ? std::aligned_alloc(Page, rounded) : std::malloc(rounded));
+        if (data == nullptr)
+            throw std::bad_alloc();
+        if (large)
+            ::madvise(data, rounded, MADV_HUGEPAGE);
+        if (FData != nullptr)
+            std::memcpy(data, FData, FCapacity);
+        std::free(FData);
+        FData = data;
+        FCapacity = rounded;
+    }
+
+private:
+    char* FData = nullptr;
+    size_t FCapacity = 0;
+};
 
 } // namespace
 
@@ -40,13 +76,13 @@ TTextFile::TTextFile(const std::string& fileName)
         throw EInOutError(fileName + ": not a regular file");
     }
     // A copy of the bytes, owned here: the lines must not change when the file changes later.
-    auto text = std::make_shared<std::string>();
-    text->resize(static_cast<size_t>(status.st_size));
+    // One byte more than the size, so that a file that did not grow is read to its end at once.
+    auto bytes = std::make_shared<TFileBytes>(static_cast<size_t>(status.st_size) + 1);
     size_t filled = 0;
     for (;;) {
-        if (filled == text->size())
-            text->resize(filled + std::max<size_t>(filled / 2, 65536));
-        const ssize_t got = ::read(descriptor, text->data() + filled, text->size() - filled);
+        if (filled == bytes->Capacity())
+            bytes->Reserve(filled + std::max<size_t>(filled / 2, 65536));
+        const ssize_t got = ::read(descriptor, bytes->Data() + filled, bytes->Capacity() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -59,9 +95,8 @@ TTextFile::TTextFile(const std::string& fileName)
         filled += static_cast<size_t>(got);
     }
     ::close(descriptor);
-    text->resize(filled);
-    FText = *text;
-    FBuffer = std::move(text);
+    FText = std::string_view(bytes->Data(), filled);
+    FBuffer = std::move(bytes);
 }
 
 TTextFile TTextFile::FromText(std::string text)
