@@ -1,10 +1,16 @@
 #include "FuzzSupport.h"
 
 #include "ZU_Platform.h"
+#include "ZU_Pool.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <unistd.h>
+
+#ifdef ARAB_FUZZ_BUILD
+// Under AddressSanitizer every stem, entry and example must be an allocation of its own.
+static_assert(!TObjectPool<64>::Pooled, "the object pool must step aside under AddressSanitizer");
+#endif
 
 std::string FuzzFolder()
 {
