@@ -4,6 +4,7 @@
 #include "ZU_Pool.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -24,6 +25,11 @@ std::string FuzzFolder()
         // Readers log what they find odd; over millions of runs the log would fill the memory.
         std::filesystem::create_symlink("/dev/null", path / "Log.txt", error);
         SetApplicationExeName((path / "Arab").string());
+        static const std::string remove = path.string();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(remove, ignored);
+        });
         return path.string() + "/";
     }();
     return folder;
