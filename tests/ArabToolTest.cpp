@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -228,4 +229,32 @@ TEST_F(ArabToolTest, SpeakWritesTheSpeechAsAWaveFile)
     EXPECT_NE(latin.Err.find("no Arabic"), std::string::npos) << latin.Err;
     const TRun unwritable = Run({"speak", "--out", FFolder.File("none/x.wav"), "vPcPbP"});
     EXPECT_EQ(unwritable.Status, 1);
+}
+
+TEST_F(ArabToolTest, CheckRefusesWhatIsNotARegularFile)
+{
+    const std::string fifo = FFolder.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const TRun run = Run({"--settings", FSettings, "check", path});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, path + ": not a regular file\n");
+    }
+}
+
+TEST_F(ArabToolTest, SearchForTextThatWindows1250CannotHoldFindsNothing)
+{
+    // "?" stands in the file; a character without a Windows-1250 byte must not find it.
+    const std::string dictionary = FFolder.Write("d.txt", "d\n2\nvcb\n1\nvPcPbP\nza\x9A"
+                                                          "to?\nV\n0\nbQ\n1\nbQ\n\x9A"
+                                                          "a\nN\n0\n");
+    for (const std::string text : {"\u00F1", "\xFF", "?"}) {
+        SCOPED_TRACE(text);
+        const TRun run = Run({"--settings", FSettings, "search", text, dictionary});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, text == "?" ? "vcb\tvPcPbP\tzašto?\nresults: 1\n" : "results: 0\n");
+    }
+    const TRun found = Run({"--settings", FSettings, "search", "\u0161a", dictionary});
+    EXPECT_EQ(found.Out, "bQ\tbQ\t\u0161a\nresults: 1\n");
 }

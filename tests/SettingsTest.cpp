@@ -380,3 +380,49 @@ TEST_F(InstalledSettingsTest, WithoutTemplateOrUserFolderTheFileBesideStays)
     EXPECT_EQ(UseInstalledSettings(Beside(), FFolder.File("home/.config/Arab")), Beside());
     EXPECT_EQ(AppSettingsFileName(), Beside());
 }
+
+TEST_F(SettingsTest, AThemeCountBeyondTheFilesSectionsCreatesNoEmptyThemes)
+{
+    const TArabSettings& settings = Load(General({{"soundthemecount", "2147483647"}}));
+    // Past the two theme sections only as many as the file has sections.
+    EXPECT_LE(settings.SoundThemeCount(), 4);
+    EXPECT_EQ(settings.SoundThemes(0).Click(), FFolder.File("sounds/one/click.wav"));
+}
+
+TEST_F(SettingsTest, AnEntryLabelCountOutsideItsRangeIsClampedAndLogged)
+{
+    const struct {
+        const char* Value;
+        int Count;
+        bool Logged;
+    } cases[] = {
+        {"1000000", 1000, true}, {"1001", 1000, true}, {"1000", 1000, false},
+        {"1", 1, false},         {"0", 1, true},       {"-2147483648", 1, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Value);
+        fs::remove(FFolder.File("Log.txt"));
+        CreateSettings();
+        EXPECT_EQ(Load(General({{"EntryLabelCount", test.Value}})).EntryLabelCount(), test.Count);
+        const std::string logLine = "EntryLabelCount " + std::string(test.Value) +
+                                    " is outside 1 to 1000, using " + std::to_string(test.Count) + "\r\n";
+        EXPECT_EQ(fs::exists(FFolder.File("Log.txt")) ? FFolder.Read("Log.txt") : "",
+                  test.Logged ? logLine : "");
+    }
+}
+
+TEST_F(SettingsTest, AnEmptyFontPathNamesTheFullPathOfTheFont)
+{
+    EXPECT_CHECK_FAILS(Load(General({{"FontPath", ""}})),
+                       "FontFile not found: " + (fs::current_path() / "Arabic.ttf").string(), "ArabSettings");
+}
+
+TEST_F(SettingsTest, TheSettingsFileOfAReplacedExecutableIsStillItsOwn)
+{
+    EXPECT_EQ(ExeNameFromLink("/opt/arab/Arab (deleted)"), "/opt/arab/Arab");
+    EXPECT_EQ(ExeNameFromLink("/opt/arab/Arab"), "/opt/arab/Arab");
+    EXPECT_EQ(AppIniFileName(ExeNameFromLink("/opt/arab/Arab (deleted)"), false), "/opt/arab/Arab.ini");
+    // A file that is really called so keeps its name.
+    const std::string odd = FFolder.Write("Odd (deleted)", "");
+    EXPECT_EQ(ExeNameFromLink(odd), odd);
+}

@@ -11,6 +11,10 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   libespeak-ng-dev espeak-ng-data
 )
+# make fuzz: clang with libFuzzer.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages=(clang libclang-rt-14-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -46,6 +46,18 @@ TSpeechSynthesizer& CurrentSpeechSynthesizer()
 
 } // namespace
 
+std::string ExeNameFromLink(const std::string& linkText)
+{
+    // An executable replaced while it runs reads "NAME (deleted)": its name is still NAME.
+    static const std::string deleted = " (deleted)";
+    std::error_code error;
+    if (linkText.size() > deleted.size() &&
+        linkText.compare(linkText.size() - deleted.size(), deleted.size(), deleted) == 0 &&
+        !std::filesystem::exists(linkText, error))
+        return linkText.substr(0, linkText.size() - deleted.size());
+    return linkText;
+}
+
 std::string ApplicationExeName()
 {
     if (!ExeNameOverride().empty())
@@ -53,7 +65,7 @@ std::string ApplicationExeName()
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error)
-        return path.string();
+        return ExeNameFromLink(path.string());
     return std::filesystem::absolute("Arab", error).string();
 }
 

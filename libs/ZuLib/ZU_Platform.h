@@ -9,6 +9,9 @@
 
 // Full path of the running executable.
 std::string ApplicationExeName();
+// The executable's path from the system's link to it: without the " (deleted)" that the link gains
+// when the file was replaced while running (unless a file has that very name).
+std::string ExeNameFromLink(const std::string& linkText);
 // The folder of the running executable, ending in a path separator.
 std::string ApplicationFolder();
 // Makes ApplicationExeName answer the given path (tests; an empty path restores the real one).

@@ -6,6 +6,7 @@
 #include "ZU_MediaUtils.h"
 #include "ZU_Platform.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,8 @@ std::unique_ptr<TArabSettings> GL_Settings;
 namespace {
 
 const std::string General = "general";
+constexpr int MinEntryLabelCount = 1;
+constexpr int MaxEntryLabelCount = 1000;
 
 } // namespace
 
@@ -54,7 +57,9 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
 
     const std::string fontFileName =
         TIniFile(FFontIniFile).ReadString(General, "fontfilename", "<no font file name>");
-    const std::string fontFile = JoinPath(fontFolder, fontFileName);
+    // An empty folder is the current one; the message names the full path.
+    const std::string fontFile =
+        ExpandFileName(JoinPath(fontFolder.empty() ? "." : fontFolder, fontFileName));
     ZU_CHECK(FileExists(fontFile), "FontFile not found: " + fontFile);
     ZU_CHECK(AddFontResource(fontFile), "Failed to add font resource: " + fontFile);
 
@@ -65,8 +70,18 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
     FSoundOn = ini.ReadBool(General, "SoundOn", false);
     FLastEntryCount = ini.ReadInteger(General, "LastEntryCount", 0);
     FEntryLabelCount = ini.ReadInteger(General, "EntryLabelCount", 25);
+    if (FEntryLabelCount < MinEntryLabelCount || FEntryLabelCount > MaxEntryLabelCount) {
+        const int clamped = std::clamp(FEntryLabelCount, MinEntryLabelCount, MaxEntryLabelCount);
+        WriteToLog("EntryLabelCount " + std::to_string(FEntryLabelCount) + " is outside " +
+                   std::to_string(MinEntryLabelCount) + " to " + std::to_string(MaxEntryLabelCount) +
+                   ", using " + std::to_string(clamped));
+        FEntryLabelCount = clamped;
+    }
 
-    const int themeCount = ini.ReadInteger(General, "soundthemecount", 0);
+    // Themes past the file's section count could only be empty; the bound keeps an absurd count from
+    // allocating without end.
+    const int themeCount = static_cast<int>(std::min<long long>(
+        ini.ReadInteger(General, "soundthemecount", 0), static_cast<long long>(ini.ReadSections().size())));
     for (int i = 0; i < themeCount; ++i) {
         auto theme = std::make_unique<TSoundTheme>();
         theme->LoadFromIni(ini, "soundtheme" + std::to_string(i));
@@ -76,9 +91,9 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
 
 void TArabSettings::SaveToIni(TIniFile& ini) const
 {
-    ini.WriteInteger(General, "CurrentThemeIndex", FCurrentThemeIndex);
-    ini.WriteBool(General, "SoundOn", FSoundOn);
-    ini.WriteInteger(General, "LastEntryCount", FLastEntryCount);
+    ini.WriteValues({{General, "CurrentThemeIndex", std::to_string(FCurrentThemeIndex)},
+                     {General, "SoundOn", FSoundOn ? "1" : "0"},
+                     {General, "LastEntryCount", std::to_string(FLastEntryCount)}});
 }
 
 const TSoundTheme& TArabSettings::SoundThemes(int index) const

@@ -41,7 +41,7 @@ class TArabSettings {
 public:
     // Fills the settings from the open settings file; the first failing check stops the load.
     void LoadFromIni(const TIniFile& ini);
-    // Writes "CurrentThemeIndex", "SoundOn" and "LastEntryCount"; nothing else changes.
+    // Writes "CurrentThemeIndex", "SoundOn" and "LastEntryCount" in one write; nothing else changes.
     void SaveToIni(TIniFile& ini) const;
 
     const TSoundTheme& CurrentSoundTheme() const;

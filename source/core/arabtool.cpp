@@ -165,8 +165,14 @@ int RunSearch(const TArguments& arguments)
     const std::string& text = arguments.Positional[0];
     const bool unicode =
         std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
-    // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file.
-    query.Execute(query.Mode() == qmArabic ? (unicode ? UnicodeToId(text) : text) : Utf8ToCp1250(text));
+    // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file, so a text
+    // that Windows-1250 cannot hold occurs nowhere.
+    if (query.Mode() == qmArabic)
+        query.Execute(unicode ? UnicodeToId(text) : text);
+    else if (const std::optional<std::string> translation = TryUtf8ToCp1250(text))
+        query.Execute(*translation);
+    else
+        query.ClearResults();
     std::string out;
     const auto print = [&out](const TADStem* stem, const TADTranslation& item) {
         out.append(stem->Arab().Id()).append("\t").append(item.Arab().Id()).append("\t");
