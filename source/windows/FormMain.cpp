@@ -6,6 +6,7 @@
 #include "ArabSettings.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
+#include "FormQuery.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -381,6 +382,12 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F4:
         ResetArabEdit();
         return false;
+    case Qt::Key_F7: {
+        const int stem = ShowQueryWindow(*FDictionary, qmArabic, this);
+        if (stem >= 0)
+            GoToStem(stem);
+        return false;
+    }
     default:
         // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
         return false;
