@@ -130,9 +130,6 @@ void TfrmMain::CreateLayout()
     timSound->setInterval(RandomSoundIntervalMs);
     connect(timSound, &QTimer::timeout, this, &TfrmMain::timSoundTimer);
     timSound->start();
-
-    // The window sees every key first.
-    qApp->installEventFilter(this);
 }
 
 void TfrmMain::FormCreate()
@@ -160,6 +157,9 @@ void TfrmMain::FormCreate()
         TArabEdit::PlaceOverImage(FArabEdit, imgPtStemEdit);
         FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
         FArabEdit->OnInvalidKey = [this](TArabEdit*) { PlayThemeSound(&TSoundTheme::Error); };
+        // The window sees every key first: the Arabic edit is all that takes the focus. (A filter on
+        // the application would see a key twice when a window it opens adds a filter of its own.)
+        FArabEdit->installEventFilter(this);
         setWindowState(windowState() | Qt::WindowMaximized);
     } catch (const std::exception& error) {
         FCreateFailed = true;
@@ -396,13 +396,20 @@ bool TfrmMain::FormKeyDown(int key)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !FCreateFailed && FDictionaryBox != nullptr) {
-        // Once per key: for the widget it is first delivered to (the focused one, or this window).
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this)
-            return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    }
+    if (event->type() == QEvent::KeyPress && watched == FArabEdit && !FCreateFailed &&
+        FDictionaryBox != nullptr)
+        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that came while the Arabic edit was not the window's focus; those it passed on were
+    // handled already (the edit stays the window's focus while another window is active).
+    const bool handled = FArabEdit != nullptr && focusWidget() != FArabEdit && !FCreateFailed &&
+                         FDictionaryBox != nullptr && FormKeyDown(event->key());
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)

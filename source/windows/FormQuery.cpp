@@ -123,9 +123,6 @@ void TfrmQuery::CreateLayout()
     pnlQueryList = new QWidget(this);
     pnlQueryList->setObjectName("pnlQueryList");
     FAnchors.Add(pnlQueryList, {24, 136, 745, 401}, window, TAnchors::All);
-
-    // The window sees every key first.
-    qApp->installEventFilter(this);
 }
 
 QCheckBox* TfrmQuery::CreateCheckBox(const char* name, const char* caption, QPoint place, bool checked)
@@ -156,6 +153,10 @@ void TfrmQuery::CreateArabEdit()
     SetEditBackground(FArabEdit);
     TArabEdit::PlaceOverImage(FArabEdit, pnlArabEdit);
     FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
+    // The window sees every key first: the two input boxes are all that take the focus. (A filter on
+    // the application, installed while the main window's filter runs, would see that key again.)
+    FArabEdit->installEventFilter(this);
+    txtEngQuery->installEventFilter(this);
 }
 
 void TfrmQuery::showEvent(QShowEvent* event)
@@ -307,13 +308,18 @@ void TfrmQuery::FormKeyDown(int key)
 
 bool TfrmQuery::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        // Once per key: for the widget it is first delivered to (the focused one, or this window).
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this)
-            FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    }
+    if (event->type() == QEvent::KeyPress && (watched == FArabEdit || watched == txtEngQuery))
+        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QDialog::eventFilter(watched, event);
+}
+
+void TfrmQuery::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that came while neither input box was the window's focus; those they passed on were
+    // handled already.
+    if (focusWidget() != FArabEdit && focusWidget() != txtEngQuery)
+        FormKeyDown(event->key());
+    QDialog::keyPressEvent(event);
 }
 
 int ShowQueryWindow(TArabDictionary& dictionary, TQueryMode mode, QWidget* parent)
