@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 // The layout's design size (client area).
@@ -98,13 +100,16 @@ void TfrmQuery::CreateLayout()
 
     grpWordTypes = new QGroupBox(QString::fromUtf8("Pretraga za tip riječi:"), this);
     grpWordTypes->setObjectName("grpWordTypes");
-    FAnchors.Add(grpWordTypes, {320, 12, 310, 105}, window, LeftTop);
+    grpWordTypes->setGeometry(320, 12, 310, 105);
     chkNoun = CreateCheckBox("chkNoun", "Ime", {24, 28}, true);
     chkVerb = CreateCheckBox("chkVerb", "Glagol", {24, 50}, true);
     chkAdjective = CreateCheckBox("chkAdjective", "Particip", {24, 72}, true);
     chkPreposition = CreateCheckBox("chkPreposition", "Ženski rod", {152, 28}, true);
     chkOther = CreateCheckBox("chkOther", "Ostalo", {152, 50}, true);
     chkExamples = CreateCheckBox("chkExamples", "dodatno značenje", {152, 72}, false);
+    // Wide enough for the stand-in font's captions.
+    const int groupWidth = std::max(310, grpWordTypes->childrenRect().right() + 12);
+    FAnchors.Add(grpWordTypes, {320, 12, groupWidth, 105}, window, LeftTop);
 
     lblFou = new QLabel(QString::fromUtf8("Našao:"), this);
     lblFou->setObjectName("lblFou");
