@@ -351,3 +351,24 @@ TEST_F(FormQueryTest, TypingAfterAClickGoesOnInTheInputBox)
     EXPECT_EQ(Find<QLineEdit>("txtEngQuery")->text(), "pisa");
     EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>("txtEngQuery"));
 }
+
+TEST_F(FormQueryTest, PageDownAndPageUpGoToTheLastAndTheFirstResult)
+{
+    TfrmQuery& window = Open(qmTranslation);
+    Type("rijec");
+    TQueryBox* box = window.QueryBox();
+    ASSERT_EQ(box->RowCount(), 24);
+    const QScrollArea* scrollBox = box->ScrollBox();
+    const auto inView = [&](int row) {
+        const QLabel* label = box->ArabLabel(row);
+        return scrollBox->viewport()->rect().contains(
+            QRect(label->mapTo(scrollBox->viewport(), QPoint(0, 0)), label->size()));
+    };
+    ASSERT_FALSE(inView(23));
+    Press(Qt::Key_PageDown);
+    EXPECT_TRUE(inView(23));
+    EXPECT_FALSE(inView(0));
+    Press(Qt::Key_PageUp);
+    EXPECT_TRUE(inView(0));
+    EXPECT_EQ(Find<QLineEdit>("txtEngQuery")->text(), "rijec");
+}
