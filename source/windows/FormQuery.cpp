@@ -7,7 +7,6 @@
 #include "QtText.h"
 #include "QueryBox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
