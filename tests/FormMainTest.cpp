@@ -9,12 +9,15 @@
 #include "FormGrammar.h"
 #include "FormGrammarVerbs.h"
 #include "FormMain.h"
+#include "FormQuery.h"
 #include "QtText.h"
+#include "QueryBox.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Platform.h"
 #include "ZU_QtPlatform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -130,6 +134,32 @@ protected:
 
     void Type(const char* keys) { QTest::keyClicks(FWindow->ArabEdit(), keys); }
     void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Queues what is done in the search window that the next key opens; the window is closed should
+    // the steps leave it open.
+    void InSearchWindow(std::function<void(TfrmQuery& query)> steps, bool& done)
+    {
+        done = false;
+        QTimer::singleShot(0, FWindow.get(),
+                           [this, steps = std::move(steps), &done] { RunInSearchWindow(steps, done); });
+    }
+
+    void RunInSearchWindow(const std::function<void(TfrmQuery& query)>& steps, bool& done)
+    {
+        auto* query = qobject_cast<TfrmQuery*>(QApplication::activeModalWidget());
+        // Only the window's modal loop hears of its closing: events may already be handled while
+        // the window is being shown, before that loop runs.
+        if (query == nullptr || QThread::currentThread()->loopLevel() == 0) {
+            QTimer::singleShot(0, FWindow.get(), [this, steps, &done] { RunInSearchWindow(steps, done); });
+            return;
+        }
+        done = true;
+        steps(*query);
+        if (query->isVisible()) {
+            ADD_FAILURE() << "the search window is still open";
+            query->reject();
+        }
+    }
 
     std::unique_ptr<TfrmMain> FWindow;
     std::vector<std::string> FPlayed;
@@ -592,4 +622,90 @@ TEST_F(FormMainTest, APastedWordIsTakenWithoutVowelsAndAnEntryBringsItsRoot)
         EXPECT_EQ(StemId(window), row.stem);
         EXPECT_EQ(FPlayed, row.played);
     }
+}
+
+TEST_F(FormMainTest, F7SearchesAndAClickOnAnExampleShowsTheStemOfItsEntry)
+{
+    TfrmMain& window = Open();
+    ASSERT_EQ(StemId(window), "bvc");
+    bool searched = false;
+    InSearchWindow(
+        [](TfrmQuery& query) {
+            EXPECT_EQ(query.windowTitle(), "Pretraga po harfovima");
+            EXPECT_EQ(query.Mode(), qmArabic);
+            QTest::keyClicks(query.ArabEdit(), "kt");
+            QTest::mouseClick(query.findChild<QCheckBox*>("chkExamples"), Qt::LeftButton);
+            const TQueryBox* box = query.QueryBox();
+            ASSERT_EQ(box->RowCount(), 7);
+            // The last row: the second example of kataba, of root ktb.
+            EXPECT_EQ(box->TranslationLabel(6)->text(), "napisano je");
+            QTest::mouseClick(box->TranslationLabel(6), Qt::LeftButton);
+        },
+        searched);
+    Press(Qt::Key_F7);
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(StemId(window), "vcb");
+    EXPECT_EQ(window.View(), mvStem);
+    EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+    EXPECT_EQ(window.StemLabel(2)->text(), Font("vcb"));
+}
+
+TEST_F(FormMainTest, ASearchClosedWithoutAChoiceLeavesTheCurrentStem)
+{
+    for (const std::string how : {"Nazad", "Enter", "Escape"}) {
+        SCOPED_TRACE(how);
+        TfrmMain& window = Open();
+        Press(Qt::Key_Down);
+        ASSERT_EQ(StemId(window), "vcb");
+        bool searched = false;
+        InSearchWindow(
+            [&how](TfrmQuery& query) {
+                QTest::keyClicks(query.ArabEdit(), "kt");
+                if (how == "Nazad")
+                    QTest::mouseClick(query.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+                else
+                    QTest::keyClick(query.ArabEdit(), how == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+                EXPECT_EQ(query.Result(), -1);
+            },
+            searched);
+        Press(Qt::Key_F7);
+        EXPECT_TRUE(searched);
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.focusWidget(), window.ArabEdit()); // the typing goes on there
+    }
+}
+
+TEST_F(FormMainTest, TypingAfterAClickOrTabGoesOnInTheArabicBox)
+{
+    TfrmMain& window = Open();
+    const auto typeOn = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    typeOn("k");
+    ASSERT_EQ(StemId(window), "vcb");
+    TDictionaryBox& box = *window.DictionaryBox();
+    QWidget* viewport = box.ScrollBox()->viewport();
+    const auto expectTypingInTheBox = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(QApplication::focusWidget(), window.ArabEdit());
+    };
+    QTest::mouseClick(box.TranslationLabel(1), Qt::LeftButton); // a word without examples
+    expectTypingInTheBox("a word");
+    QTest::mouseClick(box.ArabLabel(0), Qt::LeftButton);
+    ASSERT_EQ(window.View(), mvEntry);
+    expectTypingInTheBox("a word with examples");
+    QTest::mouseClick(box.TranslationLabel(1), Qt::LeftButton);
+    ASSERT_EQ(window.View(), mvStem);
+    expectTypingInTheBox("an example");
+    QTest::mouseClick(box.MarkLabel(0), Qt::LeftButton);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 5));
+    expectTypingInTheBox("the empty list");
+    QTest::mouseClick(window.StemTitle(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectTypingInTheBox("Tab");
+    typeOn("t");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    typeOn("t");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vcc");
+    EXPECT_EQ(StemId(window), "vcc");
 }

@@ -11,6 +11,7 @@
 #include "FormGrammar.h"
 #include "FormGrammarVerbs.h"
 #include "FormLetterInfo.h"
+#include "FormQuery.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -134,9 +135,6 @@ void TfrmMain::CreateLayout()
     timSound->setInterval(RandomSoundIntervalMs);
     connect(timSound, &QTimer::timeout, this, &TfrmMain::timSoundTimer);
     timSound->start();
-
-    // The window sees every key first.
-    qApp->installEventFilter(this);
 }
 
 void TfrmMain::FormCreate()
@@ -165,6 +163,9 @@ void TfrmMain::FormCreate()
         FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
         FArabEdit->OnInvalidKey = [this](TArabEdit*) { PlayThemeSound(&TSoundTheme::Error); };
         FArabEdit->OnPaste = [this](TArabEdit*, std::string& pasted) { return ArabEditPaste(pasted); };
+        // The window sees every key first: the Arabic edit is all that takes the focus. (A filter on
+        // the application would see a key twice when a window it opens adds a filter of its own.)
+        FArabEdit->installEventFilter(this);
         setWindowState(windowState() | Qt::WindowMaximized);
     } catch (const std::exception& error) {
         FCreateFailed = true;
@@ -430,6 +431,12 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F8:
         ShowLetterInfo();
         return false;
+    case Qt::Key_F7: {
+        const int stem = ShowQueryWindow(*FDictionary, qmArabic, this);
+        if (stem >= 0)
+            GoToStem(stem);
+        return false;
+    }
     default:
         // F5, F6, F7 and F12 open windows that come with their own work.
         return false;
@@ -438,20 +445,20 @@ bool TfrmMain::FormKeyDown(int key)
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride)
-        FHandledKey = nullptr;
-    if (event->type() == QEvent::KeyPress && event != FHandledKey && !FCreateFailed &&
-        FDictionaryBox != nullptr) {
-        // Once per key: for the widget it is first delivered to (the focused one, or this window).
-        // A window opened by the key moves the focus: the key going on to the parents is not new.
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this) {
-            const bool handled = FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-            FHandledKey = event;
-            return handled;
-        }
-    }
+    if (event->type() == QEvent::KeyPress && watched == FArabEdit && !FCreateFailed &&
+        FDictionaryBox != nullptr)
+        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that came while the Arabic edit was not the window's focus; those it passed on were
+    // handled already (the edit stays the window's focus while another window is active).
+    const bool handled = FArabEdit != nullptr && focusWidget() != FArabEdit && !FCreateFailed &&
+                         FDictionaryBox != nullptr && FormKeyDown(event->key());
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)

@@ -47,6 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateLayout();
@@ -84,7 +85,6 @@ private:
     std::unique_ptr<TDictionaryBox> FDictionaryBox;
     bool FCreateFailed = false;
     bool FShown = false;
-    const QEvent* FHandledKey = nullptr; // the key press last handled, until its release
 
     QWidget* imgPtStemEdit = nullptr;
     QWidget* pnlEntries = nullptr;
