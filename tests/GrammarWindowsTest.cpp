@@ -295,7 +295,9 @@ TEST_F(GrammarWindowsTest, TheHelpButtonSitsBesideThePagesOutOfTheTabOrder)
     auto* help = window.findChild<QPushButton*>("btnHelp");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->text(), "?");
-    EXPECT_EQ(help->geometry(), QRect(769, 517, 20, 27));
+    // At its design place, as far from the window's bottom as there when the window grew to show its
+    // tables whole.
+    EXPECT_EQ(help->geometry(), QRect(769, 517 + window.height() - 566, 20, 27));
     EXPECT_TRUE(help->font().bold());
     EXPECT_EQ(help->font().pixelSize(), 16);
     EXPECT_FALSE(help->focusPolicy() & Qt::TabFocus);
@@ -500,6 +502,9 @@ TEST_F(GrammarWindowsTest, EveryArabicCellShowsAllItsText)
                             continue; // Latin text wraps; only Arabic keeps to one line
                         SCOPED_TRACE(grid->objectName().toStdString() + " row " + std::to_string(row) +
                                      " col " + std::to_string(col));
+                        // Inside the page that shows it, whatever the fonts' sizes.
+                        const QRect onPage(cell->mapTo(window->Page(page), QPoint(0, 0)), cell->size());
+                        EXPECT_LE(onPage.bottom(), window->Page(page)->height());
                         const QFontMetrics metrics(cell->font());
                         EXPECT_LE(metrics.horizontalAdvance(cell->text()), cell->contentsRect().width());
                         EXPECT_LE(metrics.tightBoundingRect(cell->text()).height(),

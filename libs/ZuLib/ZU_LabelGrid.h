@@ -12,6 +12,7 @@ class QLabel;
 // Widths, heights and the margin take effect at the next Layout; font and alignment setters act at
 // once. Callers set everything first and call Layout last.
 class TLabelGrid : public QFrame {
+    Q_OBJECT
 public:
     TLabelGrid(QWidget* owner, int rows, int cols);
 

@@ -1,13 +1,18 @@
 #include "BaseFormGrammar.h"
 
 #include "QtText.h"
+#include "ZU_LabelGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,6 +75,27 @@ void TfrmBaseFormGrammar::SetPageCaption(int index, const QString& caption)
 void TfrmBaseFormGrammar::AnchorPageControl()
 {
     FAnchors.Add(pagGrammar, PageControlRect, {DesignWidth, DesignHeight}, TAnchors::All);
+}
+
+void TfrmBaseFormGrammar::GrowToShowAllRows()
+{
+    int needed = 0;
+    for (int page = 0; page < pagGrammar->count(); ++page)
+        for (const TLabelGrid* grid : Page(page)->findChildren<TLabelGrid*>()) {
+            if (grid->RowCount() > 0 && grid->ColCount() > 0)
+                needed =
+                    std::max(needed, grid->y() + grid->Cells(grid->RowCount() - 1, 0)->geometry().bottom());
+        }
+    // The page's height inside the tab control: below the tabs, inside the frame.
+    const int available = pagGrammar->height() - pagGrammar->tabBar()->sizeHint().height() - 4;
+    int grow = needed - available;
+    if (const QScreen* screen = this->screen())
+        grow = std::min(grow, screen->availableGeometry().height() - 40 - height());
+    if (grow <= 0)
+        return;
+    resize(width(), height() + grow);
+    btnHelp->move(btnHelp->x(), btnHelp->y() + grow);
+    move(x(), std::max(0, y() - grow / 2));
 }
 
 void TfrmBaseFormGrammar::NextPage()

@@ -26,6 +26,9 @@ protected:
     QWidget* AddPage(const QString& name);
     // The page control follows all four sides of the window.
     void AnchorPageControl();
+    // Makes the window taller where a page's tables reach below the page (with the stand-in fonts),
+    // within the screen; called once the tables are built.
+    void GrowToShowAllRows();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

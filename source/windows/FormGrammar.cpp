@@ -11,6 +11,7 @@ TfrmGrammar::TfrmGrammar(QWidget* parent) : TfrmBaseFormGrammar(parent)
     AddPage("TabSheet2");
     AddPage("TabSheet3");
     FormCreate();
+    GrowToShowAllRows();
 }
 
 void TfrmGrammar::FormCreate()

@@ -10,6 +10,7 @@ TfrmGrammarVerbs::TfrmGrammarVerbs(QWidget* parent) : TfrmBaseFormGrammar(parent
     AddPage("TabSheet1");
     AddPage("TabSheet2");
     FormCreate();
+    GrowToShowAllRows();
 }
 
 void TfrmGrammarVerbs::FormCreate()

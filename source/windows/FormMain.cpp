@@ -438,7 +438,6 @@ bool TfrmMain::FormKeyDown(int key)
         return false;
     }
     default:
-        // F5, F6, F7 and F12 open windows that come with their own work.
         return false;
     }
 }
