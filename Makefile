@@ -5,7 +5,7 @@ JOBS      ?= $(shell nproc)
 WERROR    ?= OFF
 CMAKE_ARGS = -DARAB_WERROR=$(WERROR)
 
-.PHONY: all deps run test asan bench fuzz format-check clean
+.PHONY: all deps run test asan bench fuzz fuzz-deps format-check deb install clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -35,14 +35,31 @@ format-check: deps
 bench: all
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
-# Fuzzes the dictionary reader for FUZZ_SECONDS (needs clang: apt-get install clang).
+# Fuzzes every reader for FUZZ_SECONDS each, FUZZ_JOBS at a time (clang and libFuzzer, installed
+# by fuzz-deps).
 FUZZ      ?= build-fuzz
 FUZZ_SECONDS ?= 60
-fuzz: deps
+FUZZ_JOBS ?= 1
+fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARAB_FUZZ=ON -DARAB_BUILD_TESTS=OFF -DARAB_BUILD_BENCH=OFF
-	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_dictionary
-	mkdir -p $(FUZZ)/corpus && cp -n tests/fuzz/corpus/* $(FUZZ)/corpus/ 2>/dev/null || true
-	$(FUZZ)/tests/fuzz/fuzz_dictionary -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -rss_limit_mb=2048 $(FUZZ)/corpus
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_all
+	FUZZ_JOBS=$(FUZZ_JOBS) bash tools/run-fuzz.sh $(FUZZ) $(FUZZ_SECONDS)
+
+fuzz-deps: deps
+	@bash tools/install-deps.sh --fuzz
+
+# Installs into PREFIX (default /usr/local; sudo where PREFIX is not yours).
+PREFIX    ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in build-deb/ (apt install ./build-deb/arab_*.deb).
+DEB       ?= build-deb
+deb: deps
+	cmake -S . -B $(DEB) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DARAB_BUILD_TESTS=OFF -DARAB_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(DEB) -j $(JOBS)
+	cd $(DEB) && cpack -G DEB
+	@ls -l $(DEB)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(DEB)

@@ -1,5 +1,9 @@
 # Writes app/Arab.ini from its template with absolute paths to the data. The three values that the
 # program writes back on leaving (theme, sound switch, entry count) are kept from an existing file.
+# ARAB_SOUNDS_PREFIX leads from the executable's folder to the sound themes' folder (empty: beside it).
+if(NOT DEFINED ARAB_SOUNDS_PREFIX)
+  set(ARAB_SOUNDS_PREFIX "")
+endif()
 set(CurrentThemeIndex 0)
 set(SoundOn 1)
 set(LastEntryCount 0)

@@ -4,7 +4,9 @@
 #include "ArabEdit.h"
 #include "QtText.h"
 
+#include <QClipboard>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -325,3 +327,41 @@ TEST_F(ArabEditTest, SetIdTextAndClear)
 }
 
 } // namespace
+
+TEST_F(ArabEditTest, PastingUnicodeArabicInsertsItAtTheCaretAsTyped)
+{
+    const struct {
+        const char* name;
+        const char* clipboard;
+        std::string typedFirst; // keys typed before the paste
+        std::string id;         // the box's id text after it
+        int refused;            // vowels refused as a typed one next to another would be
+    } cases[] = {
+        {"voweled word", "\u0643\u064E\u062A\u064E\u0628\u064E", "", "vPcPbP", 0},          // كَتَبَ
+        {"unvoweled word", "\u0643\u062A\u0628", "", "vcb", 0},                             // كتب
+        {"at the caret, left of what was typed", "\u062A\u0628", "k", "vcb", 0},            // k, then تب
+        {"mixed with Latin text", "the word \u0643\u062A\u0628 means", "", "vcb", 0},       // blanks trimmed
+        {"two words keep one blank", "\u0643\u062A\u0628   \u0628\u062A", "", "vcb_bc", 0}, // كتب بت
+        {"marks the model cannot hold", "\u0643\u0670\u062A\u0652\u0651\u0628", "", "vcWb", 1},
+        {"no Arabic at all", "hello", "b", "b", 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        FEdit->Clear();
+        Type(row.typedFirst.c_str());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+        const int changesBefore = FArabChanges;
+        const int refusedBefore = FInvalidKeys;
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(FInvalidKeys - refusedBefore, row.refused);
+        EXPECT_EQ(FEdit->IdText(), row.id);
+        EXPECT_EQ(FEdit->text(), Shown(row.id));
+        EXPECT_EQ(FArabChanges - changesBefore, row.id == row.typedFirst ? 0 : 1);
+    }
+    // Shift+Insert pastes too; a pasted mark without a letter before it is dropped.
+    FEdit->Clear();
+    Type("ba");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u064F\u062A")); // damma, taa
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(FEdit->IdText(), "bPc");
+}

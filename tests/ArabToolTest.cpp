@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -178,4 +179,82 @@ TEST_F(ArabToolTest, Conjugate)
     EXPECT_EQ(Run({"--settings", settings, "conjugate", "--case", "99"}).Status, 1);
     EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "11"}).Status, 2);
     EXPECT_EQ(Run({"--settings", settings, "conjugate", "--form", "x"}).Status, 2);
+}
+
+TEST_F(ArabToolTest, ExportWritesTheDictionaryInSortOrderAsTsv)
+{
+    // Stems in file order vcb, bvc; sorted bvc first. A tab inside a translation becomes a blank.
+    const std::string dictionary =
+        FFolder.Write("d.txt", "20-12-2026\r\n2\r\nvcb\r\n1\r\nvPcPbP\r\npisati\tnapisati\r\nV\r\n1\r\n"
+                               "vPcPbPcS\r\nnapisala je\r\nbvc\r\n1\r\nbRvRcZ\r\nku\xe6"
+                               "a\r\nP\r\n0\r\n");
+    const std::string header =
+        "# root\tword\ttranslation\ttype (N V P A S T; X: an example of the entry above)\n";
+    const std::string bvc = "\u0628\u0643\u062A\t\u0628\u064F\u0643\u064F\u062A\u064C\tku\u0107a\tP\n";
+    const std::string vcb = "\u0643\u062A\u0628\t\u0643\u064E\u062A\u064E\u0628\u064E\tpisati napisati\tV\n";
+    const std::string example = "\u0643\u062A\u0628\t\u0643\u064E\u062A\u064E\u0628\u064E\u062A\u0652\t"
+                                "napisala je\tX\n";
+
+    const TRun entries = Run({"--settings", FSettings, "export", dictionary});
+    EXPECT_EQ(entries.Status, 0) << entries.Err;
+    EXPECT_EQ(entries.Out, header + bvc + vcb);
+
+    const TRun examples = Run({"--settings", FSettings, "export", "--examples", dictionary});
+    EXPECT_EQ(examples.Out, header + bvc + vcb + example);
+
+    const TRun missing = Run({"--settings", FSettings, "export", FFolder.File("none.txt")});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Out, "");
+}
+
+TEST_F(ArabToolTest, SpeakWritesTheSpeechAsAWaveFile)
+{
+    const std::string wave = FFolder.File("out.wav");
+    const TRun idText = Run({"speak", "--out", wave, "vPcPbP"});
+    if (idText.Status == 1 && idText.Err.find("voice") != std::string::npos)
+        GTEST_SKIP() << idText.Err;
+    EXPECT_EQ(idText.Status, 0) << idText.Err;
+    const std::string bytes = FFolder.Read("out.wav");
+    EXPECT_TRUE(bytes.starts_with("RIFF")) << bytes.size();
+    EXPECT_GT(bytes.size(), 4000u);
+
+    // Unicode Arabic says the same.
+    EXPECT_EQ(Run({"speak", "--out", FFolder.File("u.wav"), "\u0643\u064E\u062A\u064E\u0628\u064E"}).Status,
+              0);
+    EXPECT_EQ(FFolder.Read("u.wav"), bytes);
+
+    EXPECT_EQ(Run({"speak", "vPcPbP"}).Status, 2); // no --out
+    const TRun latin = Run({"speak", "--out", FFolder.File("l.wav"), "\u00e9t\u00e9"});
+    EXPECT_EQ(latin.Status, 1);
+    EXPECT_NE(latin.Err.find("no Arabic"), std::string::npos) << latin.Err;
+    const TRun unwritable = Run({"speak", "--out", FFolder.File("none/x.wav"), "vPcPbP"});
+    EXPECT_EQ(unwritable.Status, 1);
+}
+
+TEST_F(ArabToolTest, CheckRefusesWhatIsNotARegularFile)
+{
+    const std::string fifo = FFolder.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        const TRun run = Run({"--settings", FSettings, "check", path});
+        EXPECT_EQ(run.Status, 1);
+        EXPECT_EQ(run.Err, path + ": not a regular file\n");
+    }
+}
+
+TEST_F(ArabToolTest, SearchForTextThatWindows1250CannotHoldFindsNothing)
+{
+    // "?" stands in the file; a character without a Windows-1250 byte must not find it.
+    const std::string dictionary = FFolder.Write("d.txt", "d\n2\nvcb\n1\nvPcPbP\nza\x9A"
+                                                          "to?\nV\n0\nbQ\n1\nbQ\n\x9A"
+                                                          "a\nN\n0\n");
+    for (const std::string text : {"\u00F1", "\xFF", "?"}) {
+        SCOPED_TRACE(text);
+        const TRun run = Run({"--settings", FSettings, "search", text, dictionary});
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, text == "?" ? "vcb\tvPcPbP\tzašto?\nresults: 1\n" : "results: 0\n");
+    }
+    const TRun found = Run({"--settings", FSettings, "search", "\u0161a", dictionary});
+    EXPECT_EQ(found.Out, "bQ\tbQ\t\u0161a\nresults: 1\n");
 }

@@ -414,3 +414,83 @@ TEST_F(DictionaryBoxTest, FailsItsChecks)
     for (const int row : {-1, 25})
         EXPECT_CHECK_FAILS(FBox->ArabLabel(row), "Illegal index", "DictionaryBox");
 }
+
+TEST_F(DictionaryBoxTest, ARowTooLongForItsRoomWrapsInsideTheListAndMovesTheRowsBelow)
+{
+    FBox->SetRowHeight(50);
+    // Ten words of Arabic and a translation of twelve words, with short rows around them.
+    std::string longArab = "bPyPcZ";
+    for (int i = 0; i < 9; ++i)
+        longArab += "_vPcPbP";
+    const TADStem* stem =
+        LoadStem({{"vPcPbP", "pisati", 'V', {}},
+                  {longArab, "jedna vrlo duga recenica koja nikako ne moze stati u jedan red ovdje", 'N', {}},
+                  {"bQyc", "mala", 'N', {}}});
+    FBox->ShowStemEntries(stem);
+    ASSERT_EQ(FBox->RowCount(), 3);
+
+    const QWidget* viewport = FBox->ScrollBox()->viewport();
+    const auto expectInsideList = [&](const QLabel* label) {
+        const QRect placed(label->mapTo(viewport, QPoint(0, 0)), label->size());
+        EXPECT_GE(placed.left(), 0);
+        EXPECT_LE(placed.right(), viewport->width() - 1);
+    };
+    const QLabel* arab = FBox->ArabLabel(1);
+    const QLabel* translation = FBox->TranslationLabel(1);
+    // The Arabic text keeps its right edge at 40 % and breaks at its spaces; the first line holds
+    // the beginning in reading order, which is the right end of the font text.
+    const QString whole = FontTextToQString(stem->Entries(1)->Arab().Font());
+    const QChar space = FontTextToQString(GetArabAlphabet().IdToFont("_"))[0];
+    QStringList lines = arab->text().split('\n');
+    ASSERT_GT(lines.size(), 1);
+    std::reverse(lines.begin(), lines.end());
+    EXPECT_EQ(lines.join(space), whole);
+    EXPECT_EQ(arab->x() + arab->width(), 228);
+    EXPECT_EQ(arab->alignment() & Qt::AlignRight, Qt::AlignRight);
+    expectInsideList(arab);
+    EXPECT_GT(translation->text().count('\n'), 0);
+    EXPECT_EQ(translation->text().split('\n').join(' '),
+              QString::fromUtf8("jedna vrlo duga recenica koja nikako ne moze stati u jedan red ovdje"));
+    EXPECT_EQ(translation->pos(), QPoint(258, 75 + 12));
+    expectInsideList(translation);
+
+    // The rows that fit keep their places; the row below moves down by what the long row gained.
+    EXPECT_EQ(FBox->ArabLabel(0)->pos().y(), 25);
+    EXPECT_EQ(FBox->ArabLabel(0)->text(), FontTextToQString(stem->Entries(0)->Arab().Font()));
+    const int gained = std::max(arab->height() - FBox->ArabLabel(0)->height(),
+                                translation->height() - FBox->TranslationLabel(0)->height());
+    EXPECT_GT(gained, 0);
+    EXPECT_EQ(FBox->ArabLabel(2)->y(), 2 * 50 + 25 + gained);
+    EXPECT_EQ(FBox->TranslationLabel(2)->y(), 2 * 50 + 25 + gained + 12);
+    EXPECT_GE(FBox->TranslationLabel(2)->y(), translation->y() + translation->height());
+
+    // A wider list needs fewer lines, and the text is whole again where it fits.
+    FPanel->resize(3000, FPanel->height());
+    FBox->FitToPanel();
+    EXPECT_EQ(arab->text(), whole);
+    EXPECT_EQ(FBox->ArabLabel(2)->y(), 2 * 50 + 25);
+}
+
+TEST_F(DictionaryBoxTest, EveryMarkerHasADarkOutlineAroundItsColour)
+{
+    const TADStem* stem =
+        LoadStem({{"vPcPbP", "a", 'P', {}}, {"bPyPc", "b", 'A', {}}, {"bQyc", "c", 'V', {}}});
+    FBox->ShowStemEntries(stem);
+    const std::vector<TWordType> types = {wtP, wtA, wtV};
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const QColor colour = ToQColor(WordTypeColor(types[static_cast<size_t>(row)]));
+        const QImage image = FBox->MarkLabel(row)->grab().toImage();
+        int coloured = 0, dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel == colour)
+                    ++coloured;
+                else if (pixel.lightness() < 60)
+                    ++dark;
+            }
+        EXPECT_GT(coloured, 0);
+        EXPECT_GT(dark, 0);
+    }
+}

@@ -5,19 +5,31 @@
 #include "ArabEdit.h"
 #include "ArabSettings.h"
 #include "DictionaryBox.h"
+#include "FormConjugator.h"
+#include "FormGrammar.h"
+#include "FormGrammarVerbs.h"
 #include "FormMain.h"
+#include "FormQuery.h"
 #include "QtText.h"
+#include "QueryBox.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Platform.h"
 #include "ZU_QtPlatform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +62,7 @@ protected:
     FormMainTest()
     {
         InstallQtPlatform();
+        SetDocumentOpener(nullptr); // no test opens a real document
         SetWavPlayer([this](const std::string& file, bool wait) {
             FPlayed.push_back(Name(file) + (wait ? " (waited)" : ""));
             if (wait)
@@ -83,7 +96,7 @@ protected:
         const std::string data = ARAB_DATA_DIR;
         std::string text =
             "; the test's settings\n[general]\nAlphabetIniFile=" + data + "/alphabet.ini\nFontPath=" + data +
-            "/fonts\nfont=0\nDictionaryFile=" + dictionary +
+            "/fonts\nfont=0\nConjugationIniFile=" + data + "/conjugation.ini\nDictionaryFile=" + dictionary +
             "\nCurrentThemeIndex=0\nSoundOn=1\nLastEntryCount=3\nEntryLabelCount=25\nsoundthemecount=2\n"
             "[fonts]\n0=" +
             data + "/ArabFont.ini\n";
@@ -121,6 +134,32 @@ protected:
 
     void Type(const char* keys) { QTest::keyClicks(FWindow->ArabEdit(), keys); }
     void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Queues what is done in the search window that the next key opens; the window is closed should
+    // the steps leave it open.
+    void InSearchWindow(std::function<void(TfrmQuery& query)> steps, bool& done)
+    {
+        done = false;
+        QTimer::singleShot(0, FWindow.get(),
+                           [this, steps = std::move(steps), &done] { RunInSearchWindow(steps, done); });
+    }
+
+    void RunInSearchWindow(const std::function<void(TfrmQuery& query)>& steps, bool& done)
+    {
+        auto* query = qobject_cast<TfrmQuery*>(QApplication::activeModalWidget());
+        // Only the window's modal loop hears of its closing: events may already be handled while
+        // the window is being shown, before that loop runs.
+        if (query == nullptr || QThread::currentThread()->loopLevel() == 0) {
+            QTimer::singleShot(0, FWindow.get(), [this, steps, &done] { RunInSearchWindow(steps, done); });
+            return;
+        }
+        done = true;
+        steps(*query);
+        if (query->isVisible()) {
+            ADD_FAILURE() << "the search window is still open";
+            query->reject();
+        }
+    }
 
     std::unique_ptr<TfrmMain> FWindow;
     std::vector<std::string> FPlayed;
@@ -398,4 +437,275 @@ TEST_F(FormMainTest, StemLabelsShowOnlyWhileTheirTopIsAboveThePanelsEnd)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(window.StemLabel(i)->isVisibleTo(&window), window.StemLabel(i)->y() < 175 - 30) << i;
     EXPECT_FALSE(window.StemLabel(6)->isVisibleTo(&window));
+}
+
+TEST_F(FormMainTest, F12OpensTheConjugatorAndClosingReturnsUnchanged)
+{
+    TfrmMain& window = Open();
+    Type("kt");
+    ASSERT_EQ(StemId(window), "vcb");
+    const QString typed = window.ArabEdit()->text();
+
+    // The conjugator is modal: look at it and close it with Escape from inside its own loop.
+    QString title, formShown;
+    bool showsAVerb = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* conjugator = qobject_cast<TfrmConjugator*>(modal)) {
+            title = conjugator->windowTitle();
+            formShown = conjugator->findChild<QComboBox*>("cboVerbForm")->currentText();
+            showsAVerb = !conjugator->findChild<QLabel*>("lblPersonHe")->text().isEmpty();
+        }
+        if (modal != nullptr)
+            QTest::keyClick(modal->focusWidget() != nullptr ? modal->focusWidget() : modal, Qt::Key_Escape);
+    });
+    Press(Qt::Key_F12);
+
+    EXPECT_EQ(title.toStdString(), "Orvan's Arabski Rječnik - Promjena glagola");
+    EXPECT_EQ(formShown, "I");
+    EXPECT_TRUE(showsAVerb);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window.ArabEdit()->text(), typed);
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+    EXPECT_EQ(StemId(window), "vcb");
+    EXPECT_EQ(window.View(), mvStem);
+    EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormMainTest, F5AndF6OpenTheGrammarWindowsAndClosingKeepsTheTypedRoot)
+{
+    struct TCase {
+        Qt::Key Key;
+        const char* Title;
+        int Pages;
+    };
+    for (const TCase& test : {TCase{Qt::Key_F5, "Orvan's Arabski Rječnik - Verb info", 2},
+                              TCase{Qt::Key_F6, "Orvan's Arabski Rječnik - Grammar info", 3}}) {
+        SCOPED_TRACE(test.Title);
+        TfrmMain& window = Open();
+        Type("kt");
+        ASSERT_EQ(StemId(window), "vcb");
+        std::vector<std::string> shown;
+        bool closed = false;
+        // Once a grammar window shows: leaf once with Space, then leave with Escape, as the user does.
+        QTimer watcher;
+        watcher.setInterval(0);
+        QObject::connect(&watcher, &QTimer::timeout, &watcher, [&] {
+            auto* grammar = qobject_cast<TfrmBaseFormGrammar*>(QApplication::activeModalWidget());
+            if (grammar == nullptr)
+                return;
+            shown.push_back(grammar->windowTitle().toStdString() + ", " +
+                            std::to_string(grammar->PageControl()->count()) + " pages" +
+                            (grammar->isModal() ? ", modal" : ""));
+            QApplication::setActiveWindow(grammar);
+            grammar->PageControl()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            closed = !grammar->isVisible();
+        });
+        watcher.start();
+        Press(test.Key);
+        QTRY_VERIFY(closed);
+        // Nothing opens a second time once the key has gone through.
+        QCoreApplication::processEvents();
+        watcher.stop();
+        EXPECT_EQ(shown, std::vector<std::string>{std::string(test.Title) + ", " +
+                                                  std::to_string(test.Pages) + " pages, modal"});
+        // Closed and gone; the main window is as it was.
+        QTRY_VERIFY(window.findChildren<TfrmBaseFormGrammar*>().isEmpty());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+        EXPECT_EQ(window.View(), mvStem);
+        EXPECT_TRUE(FMessages.empty());
+        // Typing goes on where it stopped.
+        QApplication::setActiveWindow(&window);
+        window.ArabEdit()->setFocus();
+        Type("b");
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
+        EXPECT_EQ(FPlayed, std::vector<std::string>{"one/ok.wav"});
+    }
+}
+
+TEST_F(FormMainTest, F1F8AndInformacijeOpenTheirWindowsAndClosingLeavesTheStem)
+{
+    TfrmMain& window = Open();
+    struct TWay {
+        const char* Name;
+        std::function<void()> Open;
+        const char* Caption;
+    };
+    const TWay ways[] = {
+        {"F1", [this] { Press(Qt::Key_F1); }, "Orvan's Arabski Rječnik - Info"},
+        {"F8", [this] { Press(Qt::Key_F8); }, "Orvan's Arabski Rječnik - Harf info"},
+        {"Informacije",
+         [&window] { QTest::mouseClick(window.findChild<QPushButton*>("btnShowInfo"), Qt::LeftButton); },
+         "Orvan's Arabski Rječnik - Info"},
+    };
+    Type("kt");
+    ASSERT_EQ(StemId(window), "vcb");
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        std::string caption;
+        QString stemCount;
+        int opened = 0;
+        // Closes every window that opens, so that one opened twice is counted, not waited for.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &window, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr)
+                return;
+            caption = modal->windowTitle().toStdString();
+            if (auto* count = modal->findChild<QLabel*>("lblStemCount"))
+                stemCount = count->text();
+            ++opened;
+            QTest::mouseClick(modal->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        });
+        closer.start(0);
+        way.Open();
+        closer.stop();
+        EXPECT_EQ(caption, way.Caption);
+        EXPECT_EQ(opened, 1);
+        if (std::string(way.Caption).ends_with("- Info")) {
+            EXPECT_EQ(stemCount, "5");
+        }
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // The window manager activates the main window again: the Arabic box has the focus.
+        QApplication::setActiveWindow(&window);
+        EXPECT_EQ(QApplication::focusWidget(), window.ArabEdit());
+        EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+    }
+    // Typing goes on where it was.
+    Type("b");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vcb");
+    EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormMainTest, APastedWordIsTakenWithoutVowelsAndAnEntryBringsItsRoot)
+{
+    TfrmMain& window = Open();
+    const struct {
+        const char* name;
+        const char* clipboard;
+        std::string box;
+        std::string stem;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"a voweled root", "\u0643\u064E\u062A\u064E\u0628\u064E", "vcb", "vcb", {"one/ok.wav"}}, // كَتَبَ
+        {"an entry, not a root",
+         "\u0643\u0650\u062A\u064E\u0627\u0628\u064C",
+         "vcb",
+         "vcb",
+         {"one/ok.wav"}}, // كِتَابٌ
+        {"another stem's entry",
+         "\u0645\u064E\u0643\u0652\u062A\u064E\u0628\u064C",
+         "xvc",
+         "xvc",
+         {"one/ok.wav"}},                                                     // مَكْتَبٌ
+        {"the start of a root", "\u0628\u064E\u0643\u064E", "bv", "bvc", {}}, // بَكَ
+        {"neither root nor entry",
+         "\u0633\u064E\u0644\u064E\u0627\u0645\u064C",
+         "lDx",
+         "bvc",
+         {"one/bad.wav"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Press(Qt::Key_F4);
+        FPlayed.clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(row.clipboard));
+        QTest::keyClick(window.ArabEdit(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(window.ArabEdit()->IdText(), row.box);
+        EXPECT_EQ(StemId(window), row.stem);
+        EXPECT_EQ(FPlayed, row.played);
+    }
+}
+
+TEST_F(FormMainTest, F7SearchesAndAClickOnAnExampleShowsTheStemOfItsEntry)
+{
+    TfrmMain& window = Open();
+    ASSERT_EQ(StemId(window), "bvc");
+    bool searched = false;
+    InSearchWindow(
+        [](TfrmQuery& query) {
+            EXPECT_EQ(query.windowTitle(), "Pretraga po harfovima");
+            EXPECT_EQ(query.Mode(), qmArabic);
+            QTest::keyClicks(query.ArabEdit(), "kt");
+            QTest::mouseClick(query.findChild<QCheckBox*>("chkExamples"), Qt::LeftButton);
+            const TQueryBox* box = query.QueryBox();
+            ASSERT_EQ(box->RowCount(), 7);
+            // The last row: the second example of kataba, of root ktb.
+            EXPECT_EQ(box->TranslationLabel(6)->text(), "napisano je");
+            QTest::mouseClick(box->TranslationLabel(6), Qt::LeftButton);
+        },
+        searched);
+    Press(Qt::Key_F7);
+    EXPECT_TRUE(searched);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(StemId(window), "vcb");
+    EXPECT_EQ(window.View(), mvStem);
+    EXPECT_EQ(window.StemTitle()->text(), Font("vcb"));
+    EXPECT_EQ(window.StemLabel(2)->text(), Font("vcb"));
+}
+
+TEST_F(FormMainTest, ASearchClosedWithoutAChoiceLeavesTheCurrentStem)
+{
+    for (const std::string how : {"Nazad", "Enter", "Escape"}) {
+        SCOPED_TRACE(how);
+        TfrmMain& window = Open();
+        Press(Qt::Key_Down);
+        ASSERT_EQ(StemId(window), "vcb");
+        bool searched = false;
+        InSearchWindow(
+            [&how](TfrmQuery& query) {
+                QTest::keyClicks(query.ArabEdit(), "kt");
+                if (how == "Nazad")
+                    QTest::mouseClick(query.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+                else
+                    QTest::keyClick(query.ArabEdit(), how == "Enter" ? Qt::Key_Return : Qt::Key_Escape);
+                EXPECT_EQ(query.Result(), -1);
+            },
+            searched);
+        Press(Qt::Key_F7);
+        EXPECT_TRUE(searched);
+        EXPECT_EQ(StemId(window), "vcb");
+        EXPECT_EQ(window.focusWidget(), window.ArabEdit()); // the typing goes on there
+    }
+}
+
+TEST_F(FormMainTest, TypingAfterAClickOrTabGoesOnInTheArabicBox)
+{
+    TfrmMain& window = Open();
+    const auto typeOn = [](const char* keys) { QTest::keyClicks(QApplication::focusWidget(), keys); };
+    typeOn("k");
+    ASSERT_EQ(StemId(window), "vcb");
+    TDictionaryBox& box = *window.DictionaryBox();
+    QWidget* viewport = box.ScrollBox()->viewport();
+    const auto expectTypingInTheBox = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(QApplication::focusWidget(), window.ArabEdit());
+    };
+    QTest::mouseClick(box.TranslationLabel(1), Qt::LeftButton); // a word without examples
+    expectTypingInTheBox("a word");
+    QTest::mouseClick(box.ArabLabel(0), Qt::LeftButton);
+    ASSERT_EQ(window.View(), mvEntry);
+    expectTypingInTheBox("a word with examples");
+    QTest::mouseClick(box.TranslationLabel(1), Qt::LeftButton);
+    ASSERT_EQ(window.View(), mvStem);
+    expectTypingInTheBox("an example");
+    QTest::mouseClick(box.MarkLabel(0), Qt::LeftButton);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() - 5));
+    expectTypingInTheBox("the empty list");
+    QTest::mouseClick(window.StemTitle(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    expectTypingInTheBox("Tab");
+    typeOn("t");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vc");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    typeOn("t");
+    EXPECT_EQ(window.ArabEdit()->IdText(), "vcc");
+    EXPECT_EQ(StemId(window), "vcc");
 }

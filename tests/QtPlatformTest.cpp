@@ -68,8 +68,29 @@ TEST(QtWavPlayer, WaitingPlayReturnsAfterTheSound)
     TTempFolder folder;
     const std::string sound = folder.Write("short.wav", SilentWav(200));
     EXPECT_TRUE(QtPlayWav(sound, false));
-    EXPECT_TRUE(QtPlayWav(sound, true));
-    EXPECT_TRUE(QtPlayWav(folder.Write("broken.wav", "junk"), true));
+    EXPECT_EQ(QtPlayerSource(), sound);
+    const std::string other = folder.Write("other.wav", SilentWav(100));
+    EXPECT_TRUE(QtPlayWav(other, true));
+    EXPECT_EQ(QtPlayerSource(), other);
+    EXPECT_FALSE(QtPlayerIsPlaying());
+}
+
+class QtWavPlayerLog : public TAppFolderTest {};
+
+// Qt would hang in its sample cache on such a file: it never reaches the player.
+TEST_F(QtWavPlayerLog, AFileThatIsNotAWaveFileIsSkippedAndLoggedOnce)
+{
+    const std::string good = FFolder.Write("good.wav", SilentWav(50));
+    ASSERT_TRUE(QtPlayWav(good, false));
+    const std::string broken = FFolder.Write("sounds/broken.wav", "junk that is no wave file");
+    EXPECT_FALSE(QtPlayWav(broken, true));
+    EXPECT_FALSE(QtPlayWav(broken, false));
+    EXPECT_EQ(QtPlayerSource(), good);
+    EXPECT_EQ(FFolder.Read("Log.txt"), "Sound file is not a wave file: " + broken + "\r\n");
+    // The player still plays what it can.
+    const std::string next = FFolder.Write("next.wav", SilentWav(50));
+    EXPECT_TRUE(QtPlayWav(next, true));
+    EXPECT_EQ(QtPlayerSource(), next);
 }
 
 TEST(QtPlatform, InstallsTheQtPlayerAndFontInstaller)

@@ -9,7 +9,8 @@
 TQtDataTest::TQtDataTest()
 {
     InstallQtPlatform();
-    SetWavPlayer(nullptr); // widget tests install a recorder when they listen
+    SetWavPlayer(nullptr);      // widget tests install a recorder when they listen
+    SetDocumentOpener(nullptr); // and one when they open documents
 }
 
 TQtDataTest::~TQtDataTest()
@@ -17,6 +18,7 @@ TQtDataTest::~TQtDataTest()
     GL_Alphabet.reset();
     GL_Settings.reset();
     SetWavPlayer(nullptr);
+    SetDocumentOpener(nullptr);
 }
 
 void TQtDataTest::LoadData(const std::string& extraGeneral, const std::string& dictionaryFile)

@@ -2,7 +2,10 @@
 
 #include "TestSupport.h"
 
+#include "ZU_Platform.h"
+
 #include <string>
+#include <utility>
 
 // The real data set for widget tests: a settings file in the test's folder (the executable's
 // folder) naming the bundled alphabet, font and dictionary by absolute paths, loaded into
@@ -17,4 +20,16 @@ protected:
     void LoadData(const std::string& extraGeneral = "", const std::string& dictionaryFile = "");
 
     static std::string DataDir() { return ARAB_DATA_DIR; }
+};
+
+// Puts a document opener in place for its lifetime and restores the one before.
+class TDocumentOpenerGuard {
+public:
+    explicit TDocumentOpenerGuard(TDocumentOpener opener) : FPrevious(SetDocumentOpener(std::move(opener))) {}
+    ~TDocumentOpenerGuard() { SetDocumentOpener(std::move(FPrevious)); }
+    TDocumentOpenerGuard(const TDocumentOpenerGuard&) = delete;
+    TDocumentOpenerGuard& operator=(const TDocumentOpenerGuard&) = delete;
+
+private:
+    TDocumentOpener FPrevious;
 };

@@ -1,11 +1,16 @@
 #include "TestSupport.h"
 
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ZU_Errors.h"
+#include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace fs = std::filesystem;
@@ -257,6 +262,50 @@ TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
     EXPECT_TRUE(FPlayed.empty());
 }
 
+TEST_F(SettingsTest, SpeechGoesFromTheSynthesizerToTheWavePlayerWithSoundOn)
+{
+    std::vector<std::string> spoken;
+    const TSpeechSynthesizer earlier = SetSpeechSynthesizer([&spoken](const std::string& text, std::string&) {
+        spoken.push_back(text);
+        return std::string("RIFF....WAVE");
+    });
+    Load(General());
+
+    EXPECT_TRUE(SpeakArabic("vPcPbP"));
+    EXPECT_EQ(spoken, std::vector<std::string>{"\u0643\u064E\u062A\u064E\u0628\u064E"}); // كَتَبَ
+    ASSERT_EQ(FPlayed.size(), 1u);
+    EXPECT_FALSE(FPlayed[0].second); // never waits
+    std::ifstream wave(FPlayed[0].first, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(wave), {}), "RIFF....WAVE");
+
+    // Each speech gets a file of its own; the one before is gone.
+    EXPECT_TRUE(SpeakArabic("vcb"));
+    ASSERT_EQ(FPlayed.size(), 2u);
+    EXPECT_NE(FPlayed[1].first, FPlayed[0].first);
+    EXPECT_FALSE(fs::exists(FPlayed[0].first));
+
+    CreateSettings();
+    Load(General({{"SoundOn", "0"}}));
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_EQ(spoken.size(), 2u);
+    EXPECT_EQ(FPlayed.size(), 2u);
+    SetSpeechSynthesizer(earlier);
+}
+
+TEST_F(SettingsTest, AFailingSynthesizerIsLoggedOnceAndNothingPlays)
+{
+    const TSpeechSynthesizer earlier = SetSpeechSynthesizer([](const std::string&, std::string& error) {
+        error = "no voice \"ar\"";
+        return std::string();
+    });
+    Load(General());
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_FALSE(SpeakArabic("vPcPbP"));
+    EXPECT_TRUE(FPlayed.empty());
+    EXPECT_EQ(FFolder.Read("Log.txt"), "Speech: no voice \"ar\"\r\n"); // once per run
+    SetSpeechSynthesizer(earlier);
+}
+
 TEST_F(SettingsTest, SettingsMustBeCreatedFirst)
 {
     GL_Settings.reset();
@@ -268,4 +317,112 @@ TEST_F(SettingsTest, SettingsMustBeCreatedFirst)
 TEST_F(SettingsTest, TheSettingsFileIsTheExecutablesNameWithIni)
 {
     EXPECT_EQ(GetAppIniFile()->FileName(), FExeName + ".ini");
+}
+
+// An installed tree: the executable in bin/, the settings template in share/arab/, no settings file
+// beside the executable.
+class InstalledSettingsTest : public ::testing::Test {
+protected:
+    InstalledSettingsTest()
+    {
+        SetApplicationExeName(FFolder.File("bin/Arab"));
+        FFolder.Write("bin/Arab", "");
+        FTemplate = fs::path(InstalledSettingsTemplate()).lexically_normal().string();
+        fs::create_directories(fs::path(FTemplate).parent_path());
+        std::ofstream(FTemplate) << "[general]\nDictionaryFile=%ARAB_DATA%/dictionary.txt\n"
+                                    "HelpFile=%ARAB_DATA%/help/Arab-help.html\n";
+    }
+    ~InstalledSettingsTest() override
+    {
+        SetSettingsFolder("");
+        SetApplicationExeName("");
+    }
+
+    std::string Beside() const { return FFolder.File("bin/Arab.ini"); }
+
+    TTempFolder FFolder;
+    std::string FTemplate;
+};
+
+TEST_F(InstalledSettingsTest, FirstStartMakesThePerUserFileFromTheTemplate)
+{
+    const std::string user = FFolder.File("home/.config/Arab");
+    const std::string data = fs::path(FTemplate).parent_path().string();
+
+    EXPECT_EQ(UseInstalledSettings(Beside(), user), user + "/Arab.ini");
+
+    EXPECT_EQ(AppSettingsFileName(), user + "/Arab.ini");
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadString("general", "DictionaryFile", ""),
+              data + "/dictionary.txt");
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadString("general", "HelpFile", ""),
+              data + "/help/Arab-help.html");
+    WriteToLog("logged");
+    EXPECT_EQ(FFolder.Read("home/.config/Arab/Log.txt"), "logged\r\n");
+
+    // Later starts keep what the program wrote there.
+    GetAppIniFile()->WriteInteger("general", "CurrentThemeIndex", 2);
+    UseInstalledSettings(Beside(), user);
+    EXPECT_EQ(TIniFile(user + "/Arab.ini").ReadInteger("general", "CurrentThemeIndex", 0), 2);
+}
+
+TEST_F(InstalledSettingsTest, ASettingsFileBesideTheExecutableWins)
+{
+    FFolder.Write("bin/Arab.ini", "[general]\n");
+    EXPECT_EQ(UseInstalledSettings(Beside(), FFolder.File("home/.config/Arab")), Beside());
+    EXPECT_EQ(AppSettingsFileName(), Beside());
+    EXPECT_FALSE(fs::exists(FFolder.File("home/.config/Arab/Arab.ini")));
+}
+
+TEST_F(InstalledSettingsTest, WithoutTemplateOrUserFolderTheFileBesideStays)
+{
+    EXPECT_EQ(UseInstalledSettings(Beside(), ""), Beside());
+    fs::remove(FTemplate);
+    EXPECT_EQ(UseInstalledSettings(Beside(), FFolder.File("home/.config/Arab")), Beside());
+    EXPECT_EQ(AppSettingsFileName(), Beside());
+}
+
+TEST_F(SettingsTest, AThemeCountBeyondTheFilesSectionsCreatesNoEmptyThemes)
+{
+    const TArabSettings& settings = Load(General({{"soundthemecount", "2147483647"}}));
+    // Past the two theme sections only as many as the file has sections.
+    EXPECT_LE(settings.SoundThemeCount(), 4);
+    EXPECT_EQ(settings.SoundThemes(0).Click(), FFolder.File("sounds/one/click.wav"));
+}
+
+TEST_F(SettingsTest, AnEntryLabelCountOutsideItsRangeIsClampedAndLogged)
+{
+    const struct {
+        const char* Value;
+        int Count;
+        bool Logged;
+    } cases[] = {
+        {"1000000", 1000, true}, {"1001", 1000, true}, {"1000", 1000, false},
+        {"1", 1, false},         {"0", 1, true},       {"-2147483648", 1, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Value);
+        fs::remove(FFolder.File("Log.txt"));
+        CreateSettings();
+        EXPECT_EQ(Load(General({{"EntryLabelCount", test.Value}})).EntryLabelCount(), test.Count);
+        const std::string logLine = "EntryLabelCount " + std::string(test.Value) +
+                                    " is outside 1 to 1000, using " + std::to_string(test.Count) + "\r\n";
+        EXPECT_EQ(fs::exists(FFolder.File("Log.txt")) ? FFolder.Read("Log.txt") : "",
+                  test.Logged ? logLine : "");
+    }
+}
+
+TEST_F(SettingsTest, AnEmptyFontPathNamesTheFullPathOfTheFont)
+{
+    EXPECT_CHECK_FAILS(Load(General({{"FontPath", ""}})),
+                       "FontFile not found: " + (fs::current_path() / "Arabic.ttf").string(), "ArabSettings");
+}
+
+TEST_F(SettingsTest, TheSettingsFileOfAReplacedExecutableIsStillItsOwn)
+{
+    EXPECT_EQ(ExeNameFromLink("/opt/arab/Arab (deleted)"), "/opt/arab/Arab");
+    EXPECT_EQ(ExeNameFromLink("/opt/arab/Arab"), "/opt/arab/Arab");
+    EXPECT_EQ(AppIniFileName(ExeNameFromLink("/opt/arab/Arab (deleted)"), false), "/opt/arab/Arab.ini");
+    // A file that is really called so keeps its name.
+    const std::string odd = FFolder.Write("Odd (deleted)", "");
+    EXPECT_EQ(ExeNameFromLink(odd), odd);
 }

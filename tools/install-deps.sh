@@ -7,7 +7,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-dejavu-core clang-format
+  fonts-liberation fonts-urw-base35 qt6-base-private-dev
+  dpkg-dev file desktop-file-utils appstream
+  libespeak-ng-dev espeak-ng-data
 )
+# make fuzz: clang with libFuzzer.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages=(clang libclang-rt-14-dev)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

@@ -53,6 +53,28 @@ void ShowErrorMessage(const std::string& message)
     box.exec();
 }
 
+QStringList FontFamilies(const QString& face)
+{
+    struct TStandIn {
+        const char* Face;
+        QStringList StandIns;
+    };
+    static const TStandIn StandIns[] = {
+        // fonts-liberation (widths of Arial, close to MS Sans Serif's); fonts-dejavu-core
+        {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+        // fonts-liberation, metric-compatible
+        {"Times New Roman", {"Liberation Serif"}},
+        // fonts-urw-base35
+        {"Bookman Old Style", {"URW Bookman"}},
+        // fonts-liberation, metric-compatible with Courier New
+        {"Courier", {"Liberation Mono"}},
+    };
+    for (const TStandIn& standIn : StandIns)
+        if (face.compare(QLatin1String(standIn.Face), Qt::CaseInsensitive) == 0)
+            return QStringList{face} + standIn.StandIns;
+    return {face};
+}
+
 void TAnchors::Add(QWidget* widget, const QRect& design, QSize parentDesign, unsigned anchors)
 {
     widget->setGeometry(design);

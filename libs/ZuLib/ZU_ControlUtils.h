@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,6 +25,10 @@ TErrorMessageHandler SetErrorMessageHandler(TErrorMessageHandler handler);
 
 // The about box: a plain message box with the about text, captioned with the application title.
 void ShowAboutMessage(const std::string& appVersion, const std::string& appDate);
+
+// The families to ask for a face of the design: the face itself, then a free stand-in with the same or
+// close metrics for the faces that Linux lacks. The one place where stand-ins are chosen.
+QStringList FontFamilies(const QString& face);
 
 // Keeps controls at their design distance from the anchored sides of their parent. Controls are
 // added parents first, so that Apply sizes a parent before its children see its size.

@@ -1,5 +1,7 @@
 #include "ZU_Errors.h"
 
+#include "ZU_StringUtils.h"
+
 namespace {
 
 std::string FormatAssertion(const std::string& message, const std::string& unit, int line)
@@ -20,7 +22,7 @@ EListError::EListError(long long index) : EZUError("List index out of bounds (" 
 }
 
 EConvertError::EConvertError(const std::string& text)
-    : EZUError("'" + text + "' is not a valid integer value")
+    : EZUError("'" + QuoteForMessage(text) + "' is not a valid integer value")
 {
 }
 

@@ -49,9 +49,61 @@ void AppendLineToFile(const std::string& aFilename, const std::string& line)
         throw EInOutError(aFilename + ": " + std::strerror(written ? errno : writeErrno));
 }
 
+void AppendLinesToFile(const std::string& aFilename, const std::vector<std::string>& lines)
+{
+    ZU_CHECK(!aFilename.empty(), "AppendLineToFile: aFilename is empty!");
+    std::string records;
+    for (const std::string& line : lines)
+        records.append(line).append("\r\n");
+    std::FILE* file = std::fopen(aFilename.c_str(), "ab");
+    if (file == nullptr)
+        throw EInOutError(aFilename + ": " + std::strerror(errno));
+    const bool written = std::fwrite(records.data(), 1, records.size(), file) == records.size();
+    const int writeErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed)
+        throw EInOutError(aFilename + ": " + std::strerror(written ? errno : writeErrno));
+}
+
+namespace {
+
+TLogBatch*& CurrentLogBatch()
+{
+    static TLogBatch* batch = nullptr;
+    return batch;
+}
+
+} // namespace
+
+TLogBatch::TLogBatch() : FOuter(CurrentLogBatch())
+{
+    CurrentLogBatch() = this;
+}
+
+TLogBatch::~TLogBatch()
+{
+    CurrentLogBatch() = FOuter;
+    WriteLinesToLog(FLines);
+}
+
 void WriteToLog(const std::string& line)
 {
-    AppendLineToFile(ApplicationFolder() + "Log.txt", line);
+    WriteLinesToLog({line});
+}
+
+void WriteLinesToLog(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return;
+    if (TLogBatch* batch = CurrentLogBatch()) {
+        batch->Add(lines);
+        return;
+    }
+    try {
+        AppendLinesToFile(SettingsFolder() + "Log.txt", lines);
+    } catch (const std::exception&) {
+        // Logging is best effort: a log that cannot be written stops nothing.
+    }
 }
 
 std::string ReadFileBytes(const std::string& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 inline constexpr char PathDelimiter = '\\';
@@ -21,8 +22,31 @@ std::string ExpandFileName(const std::string& path);
 // platform's description.
 void AppendLineToFile(const std::string& aFilename, const std::string& line);
 
-// Appends the line to Log.txt in the executable's folder.
+// Appends each line and CR LF to the file in one write.
+void AppendLinesToFile(const std::string& aFilename, const std::vector<std::string>& lines);
+
+// Appends the lines to Log.txt in the settings folder (the executable's, see SettingsFolder), in one write.
+// Best effort: a failure is ignored.
 void WriteToLog(const std::string& line);
+void WriteLinesToLog(const std::vector<std::string>& lines);
+
+// While one exists, log lines are kept; it writes them in one go when it ends (a load that logs
+// many lines opens the log once).
+class TLogBatch {
+public:
+    TLogBatch();
+    ~TLogBatch();
+    TLogBatch(const TLogBatch&) = delete;
+    TLogBatch& operator=(const TLogBatch&) = delete;
+    void Add(const std::vector<std::string>& lines)
+    {
+        FLines.insert(FLines.end(), lines.begin(), lines.end());
+    }
+
+private:
+    std::vector<std::string> FLines;
+    TLogBatch* FOuter;
+};
 
 // The whole file as bytes; EInOutError when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

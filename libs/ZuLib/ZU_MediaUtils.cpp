@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <limits>
 
 bool PlayWav(const std::string& fileName, bool wait)
 {
@@ -44,7 +45,10 @@ std::optional<int> WavDurationMs(const std::string& fileName)
         } else if (id == "data") {
             if (byteRate == 0)
                 return std::nullopt;
-            return static_cast<int>(static_cast<uint64_t>(size) * 1000 / byteRate);
+            const uint64_t milliseconds = static_cast<uint64_t>(size) * 1000 / byteRate;
+            if (milliseconds > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+                return std::nullopt;
+            return static_cast<int>(milliseconds);
         } else {
             stream.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
         }

@@ -7,14 +7,29 @@
 #include <sys/mman.h>
 #include <vector>
 
+// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer, clang answers __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZU_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ZU_ADDRESS_SANITIZER
+#define ZU_ADDRESS_SANITIZER 0
+#endif
+
 // A free-list pool for many small objects of one size: a large dictionary creates and frees
 // millions of entries and examples, which the general allocator makes slow. Single-threaded.
 // Under AddressSanitizer the pool steps aside so that every object is checked on its own.
 template <size_t ObjectSize, size_t Alignment = alignof(void*)> class TObjectPool {
 public:
+    // Whether objects come from the pool's slabs (false under AddressSanitizer).
+    static constexpr bool Pooled = !ZU_ADDRESS_SANITIZER;
+
     static void* Allocate()
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZU_ADDRESS_SANITIZER
         return ::operator new(ObjectSize);
 #else
         TObjectPool& pool = Instance();
@@ -28,7 +43,7 @@ public:
 
     static void Free(void* object)
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if ZU_ADDRESS_SANITIZER
         ::operator delete(object);
 #else
         TObjectPool& pool = Instance();

@@ -1,9 +1,11 @@
 #include "ZU_QtPlatform.h"
 
+#include "ZU_FileUtils.h"
 #include "ZU_MediaUtils.h"
 #include "ZU_Platform.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFontDatabase>
 #include <QSoundEffect>
@@ -11,12 +13,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+
 namespace {
 
 // Time beyond a sound's length after which a waiting play gives up (a machine without an audio
 // device must not hang).
 constexpr int WaitMarginMs = 500;
-constexpr int UnknownLengthWaitMs = 3000;
+constexpr int MaxWaitMs = 30000;
 
 QSoundEffect& SharedPlayer()
 {
@@ -29,6 +35,15 @@ QSoundEffect& SharedPlayer()
 
 bool QtPlayWav(const std::string& fileName, bool wait)
 {
+    // Qt waits without end in its sample cache once it was given a file it cannot decode: what the
+    // header reader cannot read is skipped, and logged once.
+    const std::optional<int> length = WavDurationMs(fileName);
+    if (!length) {
+        static std::set<std::string> logged;
+        if (logged.insert(fileName).second)
+            WriteToLog("Sound file is not a wave file: " + fileName);
+        return false;
+    }
     QSoundEffect& player = SharedPlayer();
     player.stop();
     player.setSource(QUrl::fromLocalFile(QString::fromStdString(fileName)));
@@ -51,10 +66,22 @@ bool QtPlayWav(const std::string& fileName, bool wait)
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limit.start(WavDurationMs(fileName).value_or(UnknownLengthWaitMs - WaitMarginMs) + WaitMarginMs);
+    limit.start(std::min(*length, MaxWaitMs) + WaitMarginMs);
     if (player.status() != QSoundEffect::Error)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Past its length (a machine without an audio device may never report the end): over.
+    player.stop();
     return true;
+}
+
+std::string QtPlayerSource()
+{
+    return SharedPlayer().source().toLocalFile().toStdString();
+}
+
+bool QtPlayerIsPlaying()
+{
+    return SharedPlayer().isPlaying();
 }
 
 bool QtAddFont(const std::string& fontFile)
@@ -62,8 +89,14 @@ bool QtAddFont(const std::string& fontFile)
     return QFontDatabase::addApplicationFont(QString::fromStdString(fontFile)) != -1;
 }
 
+bool QtOpenDocument(const std::string& fileName)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
+}
+
 void InstallQtPlatform()
 {
     SetWavPlayer(QtPlayWav);
     SetFontInstaller(QtAddFont);
+    SetDocumentOpener(QtOpenDocument);
 }

@@ -226,3 +226,46 @@ std::string Utf8ToCp1250(std::string_view text)
     }
     return out;
 }
+
+std::optional<std::string> TryUtf8ToCp1250(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t cp : Utf8ToCodePoints(text)) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        int found = -1;
+        for (int b = 0; b < 128 && found < 0; ++b)
+            if (Cp1250High[b] == cp)
+                found = b;
+        if (found < 0)
+            return std::nullopt;
+        out += static_cast<char>(0x80 + found);
+    }
+    return out;
+}
+
+std::string QuoteForMessage(std::string_view text, size_t maxLength)
+{
+    const bool cut = text.size() > maxLength;
+    if (cut)
+        text = text.substr(0, maxLength);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) {
+            static const char digits[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    if (cut)
+        out += "...";
+    return out;
+}

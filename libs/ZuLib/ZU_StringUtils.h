@@ -36,5 +36,13 @@ std::u32string Utf8ToCodePoints(std::string_view text);
 // The Unicode code point of one Windows-1250 byte.
 char32_t Cp1250ToUnicode(unsigned char byte);
 
+// Text quoted in a message: at most maxLength bytes of it, "..." where it is cut, control characters
+// as "\xHH".
+std::string QuoteForMessage(std::string_view text, size_t maxLength = 200);
+
+// Utf8ToCp1250 that gives nothing when a character is not a Windows-1250 character (or the text is
+// not UTF-8).
+std::optional<std::string> TryUtf8ToCp1250(std::string_view text);
+
 // Decimal digits only, with an optional sign.
 std::optional<int> TryDecimalToInt(std::string_view text);

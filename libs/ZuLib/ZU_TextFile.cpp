@@ -2,39 +2,63 @@
 
 #include "ZU_Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A read-only mapping of a whole file, unmapped with its last holder.
-class TMapping {
-public:
-    TMapping(void* address, size_t size) : FAddress(address), FSize(size) {}
-    ~TMapping() { ::munmap(FAddress, FSize); }
-    TMapping(const TMapping&) = delete;
-    TMapping& operator=(const TMapping&) = delete;
-
-private:
-    void* FAddress;
-    size_t FSize;
-};
-
 [[noreturn]] void RaiseOpenError(const std::string& fileName, int error)
 {
     throw EInOutError(fileName + ": " + std::strerror(error));
 }
 
+// Memory for a file's bytes, not cleared first; large ones in 2 MB pages, which the kernel can
+// back with huge pages (a large dictionary then takes far fewer page faults).
+class TFileBytes {
+public:
+    explicit TFileBytes(size_t capacity) { Reserve(capacity); }
+    ~TFileBytes() { std::free(FData); }
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+
+    char* Data() const { return FData; }
+    size_t Capacity() const { return FCapacity; }
+    void Reserve(size_t capacity)
+    {
+        constexpr size_t Page = size_t(1) << 21;
+        const bool large = capacity >= Page;
+        const size_t rounded = large ? (capacity + Page - 1) / Page * Page : std::max<size_t>(capacity, 1);
+        char* data = static_cast<char*>(large ? std::aligned_alloc(Page, rounded) : std::malloc(rounded));
+        if (data == nullptr)
+            throw std::bad_alloc();
+        if (large)
+            ::madvise(data, rounded, MADV_HUGEPAGE);
+        if (FData != nullptr)
+            std::memcpy(data, FData, FCapacity);
+        std::free(FData);
+        FData = data;
+        FCapacity = rounded;
+    }
+
+private:
+    char* FData = nullptr;
+    size_t FCapacity = 0;
+};
+
 } // namespace
 
 TTextFile::TTextFile(const std::string& fileName)
 {
-    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         RaiseOpenError(fileName, errno);
     struct stat status {};
@@ -47,22 +71,18 @@ TTextFile::TTextFile(const std::string& fileName)
         ::close(descriptor);
         RaiseOpenError(fileName, EISDIR);
     }
-    if (S_ISREG(status.st_mode) && status.st_size > 0) {
-        const auto size = static_cast<size_t>(status.st_size);
-        void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-        const int error = errno;
+    if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        if (address == MAP_FAILED)
-            RaiseOpenError(fileName, error);
-        FBuffer = std::make_shared<TMapping>(address, size);
-        FText = std::string_view(static_cast<const char*>(address), size);
-        return;
+        throw EInOutError(fileName + ": not a regular file");
     }
-    // Empty files, pipes and devices: read what there is.
-    auto text = std::make_shared<std::string>();
-    char chunk[65536];
+    // A copy of the bytes, owned here: the lines must not change when the file changes later.
+    // One byte more than the size, so that a file that did not grow is read to its end at once.
+    auto bytes = std::make_shared<TFileBytes>(static_cast<size_t>(status.st_size) + 1);
+    size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (filled == bytes->Capacity())
+            bytes->Reserve(filled + std::max<size_t>(filled / 2, 65536));
+        const ssize_t got = ::read(descriptor, bytes->Data() + filled, bytes->Capacity() - filled);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -72,11 +92,11 @@ TTextFile::TTextFile(const std::string& fileName)
         }
         if (got == 0)
             break;
-        text->append(chunk, static_cast<size_t>(got));
+        filled += static_cast<size_t>(got);
     }
     ::close(descriptor);
-    FText = *text;
-    FBuffer = std::move(text);
+    FText = std::string_view(bytes->Data(), filled);
+    FBuffer = std::move(bytes);
 }
 
 TTextFile TTextFile::FromText(std::string text)
@@ -90,25 +110,27 @@ TTextFile TTextFile::FromText(std::string text)
 
 namespace {
 
-// The position of the next line feed at or after start, or npos. Dictionary lines are short, so
-// eight bytes at a time beat a call per line.
-size_t FindLineFeed(std::string_view text, size_t start)
+// The position of the next line feed or carriage return at or after start, or npos. Dictionary
+// lines are short, so eight bytes at a time beat a call per line.
+size_t FindLineEnd(std::string_view text, size_t start)
 {
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Highs = 0x8080808080808080ull;
     constexpr uint64_t LineFeeds = Ones * '\n';
+    constexpr uint64_t Returns = Ones * '\r';
     size_t position = start;
     while (position + 8 <= text.size()) {
         uint64_t word;
         std::memcpy(&word, text.data() + position, sizeof word);
         const uint64_t x = word ^ LineFeeds;
-        const uint64_t found = (x - Ones) & ~x & Highs;
+        const uint64_t y = word ^ Returns;
+        const uint64_t found = (((x - Ones) & ~x) | ((y - Ones) & ~y)) & Highs;
         if (found != 0)
             return position + static_cast<size_t>(__builtin_ctzll(found) / 8);
         position += 8;
     }
     for (; position < text.size(); ++position)
-        if (text[position] == '\n')
+        if (text[position] == '\n' || text[position] == '\r')
             return position;
     return std::string_view::npos;
 }
@@ -120,11 +142,11 @@ std::string_view TTextFile::ReadLine()
     ++FLineNumber;
     if (FPosition >= FText.size())
         return {};
-    const size_t newline = FindLineFeed(FText, FPosition);
-    const size_t end = newline == std::string_view::npos ? FText.size() : newline;
-    std::string_view line = FText.substr(FPosition, end - FPosition);
-    FPosition = newline == std::string_view::npos ? FText.size() : newline + 1;
-    if (!line.empty() && line.back() == '\r')
-        line.remove_suffix(1);
+    const size_t end = std::min(FindLineEnd(FText, FPosition), FText.size());
+    const std::string_view line = FText.substr(FPosition, end - FPosition);
+    FPosition = end;
+    if (FPosition < FText.size() && FText[FPosition++] == '\r' && FPosition < FText.size() &&
+        FText[FPosition] == '\n')
+        ++FPosition;
     return line;
 }

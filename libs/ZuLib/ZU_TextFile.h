@@ -4,12 +4,13 @@
 #include <string>
 #include <string_view>
 
-// A text file read line by line from one buffer (the file mapped into memory, or a text held by the
-// object). Lines end in CR LF or LF; reading past the end gives empty lines. The returned views stay
-// valid as long as the buffer, which a holder can keep beyond the file object through Buffer().
+// A text file read line by line from one buffer (a copy of the file's bytes, or a text held by the
+// object). Lines end in CR LF, LF or a lone CR; reading past the end gives empty lines. The returned views
+// stay valid as long as the buffer, which a holder can keep beyond the file object through Buffer().
 class TTextFile {
 public:
-    // Opens the whole file; EInOutError with the platform's description when it cannot.
+    // Reads the whole regular file; EInOutError with the platform's description when it cannot, or
+    // "not a regular file" for a pipe, a device or the like.
     explicit TTextFile(const std::string& fileName);
     // A text held in memory, read the same way.
     static TTextFile FromText(std::string text);

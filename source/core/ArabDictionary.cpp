@@ -2,6 +2,7 @@
 
 #include "ArabUtils.h"
 #include "ZU_Errors.h"
+#include "ZU_FileUtils.h"
 #include "ZU_StringUtils.h"
 #include "ZU_TextFile.h"
 
@@ -36,7 +37,7 @@ TWordType CodeToWordType(std::string_view code)
     for (int type = 0; type < WordTypeCount; ++type)
         if (code.size() == 1 && code[0] == WordTypeCodes[type])
             return static_cast<TWordType>(type);
-    ZU_FAIL("Wordtype not found for: " + std::string(code));
+    ZU_FAIL("Wordtype not found for: " + QuoteForMessage(code));
 }
 
 char WordTypeCode(TWordType type)
@@ -141,6 +142,7 @@ void TArabDictionary::LoadFromString(std::string text)
 void TArabDictionary::Load(TTextFile& file)
 {
     FBuffers.push_back(file.Buffer());
+    const TLogBatch log;
     try {
         FSaveDate = std::string(file.ReadLine());
         const int stemCount = ReadCount(file);

@@ -6,11 +6,19 @@
 #include "ZU_MediaUtils.h"
 #include "ZU_Platform.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+
 std::unique_ptr<TArabSettings> GL_Settings;
 
 namespace {
 
 const std::string General = "general";
+constexpr int MinEntryLabelCount = 1;
+constexpr int MaxEntryLabelCount = 1000;
 
 } // namespace
 
@@ -49,7 +57,9 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
 
     const std::string fontFileName =
         TIniFile(FFontIniFile).ReadString(General, "fontfilename", "<no font file name>");
-    const std::string fontFile = JoinPath(fontFolder, fontFileName);
+    // An empty folder is the current one; the message names the full path.
+    const std::string fontFile =
+        ExpandFileName(JoinPath(fontFolder.empty() ? "." : fontFolder, fontFileName));
     ZU_CHECK(FileExists(fontFile), "FontFile not found: " + fontFile);
     ZU_CHECK(AddFontResource(fontFile), "Failed to add font resource: " + fontFile);
 
@@ -60,8 +70,18 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
     FSoundOn = ini.ReadBool(General, "SoundOn", false);
     FLastEntryCount = ini.ReadInteger(General, "LastEntryCount", 0);
     FEntryLabelCount = ini.ReadInteger(General, "EntryLabelCount", 25);
+    if (FEntryLabelCount < MinEntryLabelCount || FEntryLabelCount > MaxEntryLabelCount) {
+        const int clamped = std::clamp(FEntryLabelCount, MinEntryLabelCount, MaxEntryLabelCount);
+        WriteToLog("EntryLabelCount " + std::to_string(FEntryLabelCount) + " is outside " +
+                   std::to_string(MinEntryLabelCount) + " to " + std::to_string(MaxEntryLabelCount) +
+                   ", using " + std::to_string(clamped));
+        FEntryLabelCount = clamped;
+    }
 
-    const int themeCount = ini.ReadInteger(General, "soundthemecount", 0);
+    // Themes past the file's section count could only be empty; the bound keeps an absurd count from
+    // allocating without end.
+    const int themeCount = static_cast<int>(std::min<long long>(
+        ini.ReadInteger(General, "soundthemecount", 0), static_cast<long long>(ini.ReadSections().size())));
     for (int i = 0; i < themeCount; ++i) {
         auto theme = std::make_unique<TSoundTheme>();
         theme->LoadFromIni(ini, "soundtheme" + std::to_string(i));
@@ -71,9 +91,9 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
 
 void TArabSettings::SaveToIni(TIniFile& ini) const
 {
-    ini.WriteInteger(General, "CurrentThemeIndex", FCurrentThemeIndex);
-    ini.WriteBool(General, "SoundOn", FSoundOn);
-    ini.WriteInteger(General, "LastEntryCount", FLastEntryCount);
+    ini.WriteValues({{General, "CurrentThemeIndex", std::to_string(FCurrentThemeIndex)},
+                     {General, "SoundOn", FSoundOn ? "1" : "0"},
+                     {General, "LastEntryCount", std::to_string(FLastEntryCount)}});
 }
 
 const TSoundTheme& TArabSettings::SoundThemes(int index) const
@@ -106,9 +126,72 @@ TArabSettings& GetSettings()
     return *GL_Settings;
 }
 
+std::string AppSettingsFileName()
+{
+    const std::string beside = AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension());
+    return SettingsFolder() + std::filesystem::path(beside).filename().string();
+}
+
 std::unique_ptr<TIniFile> GetAppIniFile()
 {
-    return std::make_unique<TIniFile>(AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension()));
+    return std::make_unique<TIniFile>(AppSettingsFileName());
+}
+
+std::string InstalledSettingsTemplate()
+{
+#ifdef ARAB_SETTINGS_TEMPLATE
+    return ApplicationFolder() + ARAB_SETTINGS_TEMPLATE;
+#else
+    return {};
+#endif
+}
+
+std::string UseInstalledSettings(const std::string& beside, const std::string& userFolder)
+{
+    SetSettingsFolder("");
+    const std::string templateFile = InstalledSettingsTemplate();
+    if (FileExists(beside) || userFolder.empty() || templateFile.empty() || !FileExists(templateFile))
+        return beside;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(userFolder, error);
+    const fs::path userFile = fs::path(userFolder) / fs::path(beside).filename();
+    if (!fs::exists(userFile, error)) {
+        try {
+            // The template names the data folder by a placeholder: the installed tree may have moved.
+            std::string text = ReadFileBytes(templateFile);
+            const std::string placeholder = "%ARAB_DATA%";
+            const std::string dataFolder = fs::path(templateFile).parent_path().lexically_normal().string();
+            for (size_t at = text.find(placeholder); at != std::string::npos;
+                 at = text.find(placeholder, at + dataFolder.size()))
+                text.replace(at, placeholder.size(), dataFolder);
+            // Written beside and renamed, so that a failed first start leaves no half-written file.
+            const fs::path partial = fs::path(userFile).concat(".new");
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out << text;
+            out.close();
+            if (out)
+                fs::rename(partial, userFile, error);
+            fs::remove(partial, error);
+        } catch (const std::exception&) {
+            // Unreadable template: the message about the missing settings file follows.
+        }
+    }
+    if (!fs::exists(userFile, error))
+        return beside; // the usual message about the missing settings file follows
+    SetSettingsFolder(userFolder);
+    return userFile.string();
+}
+
+std::string XdgSettingsFolder()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/')
+        return JoinPath(config, "Arab");
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        return {};
+    return JoinPath(JoinPath(home, ".config"), "Arab");
 }
 
 void PlaySoundFile(const std::string& fileName, bool wait)

@@ -41,7 +41,7 @@ class TArabSettings {
 public:
     // Fills the settings from the open settings file; the first failing check stops the load.
     void LoadFromIni(const TIniFile& ini);
-    // Writes "CurrentThemeIndex", "SoundOn" and "LastEntryCount"; nothing else changes.
+    // Writes "CurrentThemeIndex", "SoundOn" and "LastEntryCount" in one write; nothing else changes.
     void SaveToIni(TIniFile& ini) const;
 
     const TSoundTheme& CurrentSoundTheme() const;
@@ -81,8 +81,21 @@ extern std::unique_ptr<TArabSettings> GL_Settings;
 void CreateSettings();
 // The settings object; fails "GL_Settings = nil" before CreateSettings.
 TArabSettings& GetSettings();
-// The settings file beside the executable, opened; the caller owns it.
+// The settings file (beside the executable, or in the per-user folder UseInstalledSettings chose),
+// opened; the caller owns it.
 std::unique_ptr<TIniFile> GetAppIniFile();
+std::string AppSettingsFileName();
+
+// An installed program has no settings file beside its executable: it then uses userFolder (created
+// when missing) for the settings file and Log.txt, and creates the settings file there from the
+// installed template at the first start. Where besideFile exists (a build or portable folder), or no
+// template is installed, nothing changes. Returns the settings file in use.
+std::string UseInstalledSettings(const std::string& besideFile, const std::string& userFolder);
+// The per-user folder of the settings by the XDG rules ($XDG_CONFIG_HOME, else ~/.config, then Arab),
+// the folder Qt's configuration location gives the program; empty without a home folder.
+std::string XdgSettingsFolder();
+// The installed settings template, relative to the executable's folder.
+std::string InstalledSettingsTemplate();
 
 // Plays the file unless sound is off or no file exists there; waits for its end when asked.
 void PlaySoundFile(const std::string& fileName, bool wait);

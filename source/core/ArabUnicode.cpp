@@ -12,6 +12,7 @@ namespace {
 constexpr char32_t Fatha = 0x064E, Kasra = 0x0650, Damma = 0x064F, Sukun = 0x0652, Shadda = 0x0651;
 constexpr char32_t Fathatan = 0x064B, Kasratan = 0x064D, Dammatan = 0x064C;
 constexpr char32_t MaddaAbove = 0x0653, HamzaAbove = 0x0654, HamzaBelow = 0x0655;
+constexpr char32_t ZeroWidthNonJoiner = 0x200C;
 constexpr char32_t Laam = 0x0644, Alif = 0x0627, AlifHamzaTop = 0x0623, AlifHamzaBottom = 0x0625,
                    AlifMadda = 0x0622;
 
@@ -124,8 +125,20 @@ int LigatureOf(char32_t alif)
 struct TParsedLetter {
     int Letter;
     bool Shadda = false;
-    char32_t Mark = 0; // the last other mark
+    char32_t Mark = 0;      // the last other mark
+    bool Separated = false; // a non-joiner stands before it
 };
+
+bool IsAlifForm(int letter)
+{
+    return letter == alAlif || letter == alAlifHamsaTop || letter == alAlifHamsaBottom ||
+           letter == alAlifDouble;
+}
+
+bool HasVowel(const TParsedLetter& letter)
+{
+    return letter.Shadda || letter.Mark != 0;
+}
 
 } // namespace
 
@@ -134,14 +147,25 @@ std::string IdToUnicode(std::string_view id)
     const TIdTables& tables = Tables();
     std::string out;
     out.reserve(id.size() * 3);
+    // A laam and an alif form that are two letters (not the ligature letter) are kept apart by a
+    // non-joiner, so that the text reads back as the two letters.
+    const auto nextLetter = [&](size_t from) {
+        for (size_t k = from; k < id.size(); ++k)
+            if (const int letter = tables.Letter[static_cast<unsigned char>(id[k])]; letter >= 0)
+                return letter;
+        return -1;
+    };
     for (size_t i = 0; i < id.size(); ++i) {
         const int letter = tables.Letter[static_cast<unsigned char>(id[i])];
         if (letter < 0)
             continue;
         const int vowel = i + 1 < id.size() ? tables.Vowel[static_cast<unsigned char>(id[i + 1])] : -1;
         const std::u32string_view text = LetterText[static_cast<size_t>(letter)];
+        const bool separate = letter == alLaam && IsAlifForm(nextLetter(i + 1));
         if (vowel < 0) {
             AppendUtf8(out, text);
+            if (separate)
+                ::AppendUtf8(out, ZeroWidthNonJoiner);
             continue;
         }
         const std::u32string_view marks = VowelText[static_cast<size_t>(vowel)];
@@ -155,6 +179,8 @@ std::string IdToUnicode(std::string_view id)
             AppendUtf8(out, text);
             AppendUtf8(out, marks);
         }
+        if (separate)
+            ::AppendUtf8(out, ZeroWidthNonJoiner);
     }
     return out;
 }
@@ -162,7 +188,12 @@ std::string IdToUnicode(std::string_view id)
 std::string UnicodeToId(std::string_view text)
 {
     std::vector<TParsedLetter> letters;
+    bool separated = false;
     for (const char32_t cp : Utf8ToCodePoints(text)) {
+        if (cp == ZeroWidthNonJoiner) {
+            separated = true;
+            continue;
+        }
         if (cp == Fatha || cp == Kasra || cp == Damma || cp == Sukun || cp == Fathatan || cp == Kasratan ||
             cp == Dammatan) {
             if (!letters.empty())
@@ -181,25 +212,38 @@ std::string UnicodeToId(std::string_view text)
                 last.Letter = cp == MaddaAbove   ? alAlifDouble
                               : cp == HamzaAbove ? alAlifHamsaTop
                                                  : alAlifHamsaBottom;
-            else if (last.Letter == alLaamAlif)
-                last.Letter = cp == MaddaAbove   ? alLaamAlifDoubleAlif
-                              : cp == HamzaAbove ? alLaamAlifHamsaTop
-                                                 : alLaamAlifHamsaBottom;
             else if (cp == HamzaAbove && last.Letter == alWaa)
                 last.Letter = alWaaHamsa;
             else if (cp == HamzaAbove && (last.Letter == alYaaNoDots || last.Letter == alYaaDots))
                 last.Letter = alYaaHamsa;
             continue;
         }
-        const int ligature = LigatureOf(cp);
-        if (ligature >= 0 && !letters.empty() && letters.back().Letter == alLaam) {
-            letters.back().Letter = ligature;
+        const int letter = LetterOfCodePoint(cp);
+        if (letter >= 0) {
+            letters.push_back({letter});
+            letters.back().Separated = separated;
+        }
+        separated = false;
+    }
+
+    // Laam and a following alif form make the ligature, unless a non-joiner parts them or both
+    // carry a vowel; the ligature takes the vowel of either.
+    std::vector<TParsedLetter> merged;
+    merged.reserve(letters.size());
+    for (const TParsedLetter& parsed : letters) {
+        if (!merged.empty() && merged.back().Letter == alLaam && IsAlifForm(parsed.Letter) &&
+            !parsed.Separated && !(HasVowel(merged.back()) && HasVowel(parsed))) {
+            TParsedLetter& laam = merged.back();
+            laam.Letter = LigatureOf(LetterText[static_cast<size_t>(parsed.Letter)][0]);
+            if (!HasVowel(laam)) {
+                laam.Shadda = parsed.Shadda;
+                laam.Mark = parsed.Mark;
+            }
             continue;
         }
-        const int letter = LetterOfCodePoint(cp);
-        if (letter >= 0)
-            letters.push_back({letter});
+        merged.push_back(parsed);
     }
+    letters = std::move(merged);
 
     std::string id;
     id.reserve(letters.size() * 2);

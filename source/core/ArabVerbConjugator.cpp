@@ -75,8 +75,8 @@ void LoadPersons(const TIniFile& ini, const std::string& section, const std::str
     for (int index = 0; index < list.Count(); ++index) {
         const int person = list.Items(index);
         if (person < 0 || person >= VerbPersonCount)
-            throw ERangeError("Person " + std::to_string(person) + " in " + key + " of section [" + section +
-                              "] is not between 0 and 9");
+            throw ERangeError("Person " + std::to_string(person) + " in " + key + " of section [" +
+                              QuoteForMessage(section) + "] is not between 0 and 9");
         persons.Include(static_cast<TVerbPerson>(person));
     }
 }
@@ -105,8 +105,8 @@ std::string SubstituteRadicals(std::string_view pattern, std::string_view verb)
             if (found == std::string::npos)
                 continue;
             if (radical > verb.size())
-                throw ERangeError("The pattern \"" + std::string(pattern) + "\" needs radical " +
-                                  std::to_string(radical) + ", which the verb \"" + std::string(verb) +
+                throw ERangeError("The pattern \"" + QuoteForMessage(pattern) + "\" needs radical " +
+                                  std::to_string(radical) + ", which the verb \"" + QuoteForMessage(verb) +
                                   "\" does not have");
             result.replace(found, 3, 1, verb[radical - 1]);
         }
@@ -133,6 +133,10 @@ void TConjugationCase::LoadFromIni(const TIniFile& ini, const std::string& secti
     FId = ini.ReadInteger(section, "Id", 0);
     FVerbTypeId = ini.ReadInteger(section, "VerbTypeId", 0);
     FVerbFormNr = ini.ReadInteger(section, "VerbFormNr", 0);
+    // 0 is the default of a case without a form, which no form selects.
+    if (FVerbFormNr != 0 && (FVerbFormNr < 1 || FVerbFormNr > 10))
+        throw ERangeError("VerbFormNr of section [" + QuoteForMessage(section) + "] is " +
+                          std::to_string(FVerbFormNr) + ": a form from 1 to 10 is needed");
     FDescription = ini.ReadString(section, "Description", "");
     FDoubled = ini.ReadBool(section, "dlr", false);
 

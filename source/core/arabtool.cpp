@@ -3,8 +3,11 @@
 #include "ADQuery.h"
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
+#include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ArabUnicode.h"
 #include "ArabVerbConjugator.h"
+#include "ZU_ESpeak.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -48,7 +52,9 @@ public:
 std::string SettingsFile(const TArguments& arguments)
 {
     const auto found = arguments.Options.find("settings");
-    return found != arguments.Options.end() ? found->second : ApplicationFolder() + "Arab.ini";
+    if (found != arguments.Options.end())
+        return found->second;
+    return UseInstalledSettings(ApplicationFolder() + "Arab.ini", XdgSettingsFolder());
 }
 
 // The alphabet as the program loads it: "AlphabetIniFile" and the font description file that
@@ -160,8 +166,14 @@ int RunSearch(const TArguments& arguments)
     const std::string& text = arguments.Positional[0];
     const bool unicode =
         std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
-    // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file.
-    query.Execute(query.Mode() == qmArabic ? (unicode ? UnicodeToId(text) : text) : Utf8ToCp1250(text));
+    // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file, so a text
+    // that Windows-1250 cannot hold occurs nowhere.
+    if (query.Mode() == qmArabic)
+        query.Execute(unicode ? UnicodeToId(text) : text);
+    else if (const std::optional<std::string> translation = TryUtf8ToCp1250(text))
+        query.Execute(*translation);
+    else
+        query.ClearResults();
     std::string out;
     const auto print = [&out](const TADStem* stem, const TADTranslation& item) {
         out.append(stem->Arab().Id()).append("\t").append(item.Arab().Id()).append("\t");
@@ -172,6 +184,68 @@ int RunSearch(const TArguments& arguments)
     for (const TADEntryExample* example : query.ExampleResults())
         print(example->Entry()->Stem(), *example);
     std::cout << out << "results: " << query.ResultCount() << '\n';
+    return 0;
+}
+
+// A field of the exported text: tabs and line ends would break the columns, so they become blanks.
+std::string TsvField(std::string text)
+{
+    std::replace_if(
+        text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+    return text;
+}
+
+int RunExport(const TArguments& arguments)
+{
+    LoadAlphabet(arguments);
+    TArabDictionary& dictionary = ProcessDictionary();
+    LoadDictionary(dictionary, arguments.Positional[0]);
+    const bool withExamples = arguments.Options.count("examples") > 0;
+    std::string out = "# root\tword\ttranslation\ttype (N V P A S T; X: an example of the entry above)\n";
+    for (const TADStem* stem : dictionary.StemList()) {
+        const std::string root = IdToUnicode(stem->Arab().Id());
+        const auto line = [&](const TADTranslation& item, char type) {
+            out.append(root).append("\t").append(TsvField(IdToUnicode(item.Arab().Id()))).append("\t");
+            out.append(TsvField(Cp1250ToUtf8(item.Translation()))).append("\t").push_back(type);
+            out.push_back('\n');
+        };
+        for (const TADEntry* entry : stem->EntryList()) {
+            line(*entry, WordTypeCode(entry->WordType()));
+            if (withExamples)
+                for (const TADEntryExample* example : entry->ExampleList())
+                    line(*example, 'X');
+        }
+        if (out.size() > (1u << 20)) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out;
+    return std::cout.good() ? 0 : 1;
+}
+
+// Speech of id text or Unicode Arabic (taken as --verb takes it) into a wave file.
+int RunSpeak(const TArguments& arguments)
+{
+    const auto out = arguments.Options.find("out");
+    if (out == arguments.Options.end() || out->second.empty())
+        throw TUsageError("speak needs --out FILE.wav");
+    const std::string& text = arguments.Positional[0];
+    const bool unicode =
+        std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+    const std::string id = unicode ? UnicodeToId(text) : text;
+    if (id.empty())
+        throw EConvertError("no Arabic to speak in \"" + text + "\"");
+    InstallESpeakSynthesizer();
+    std::string error;
+    const std::string wave = SynthesizeArabic(id, error);
+    if (wave.empty())
+        throw EInOutError("speech: " + error);
+    std::ofstream file(out->second, std::ios::binary | std::ios::trunc);
+    file.write(wave.data(), static_cast<std::streamsize>(wave.size()));
+    file.close();
+    if (!file)
+        throw EInOutError(out->second + ": the wave file could not be written");
     return 0;
 }
 
@@ -286,6 +360,21 @@ const std::vector<TCommand>& Commands()
          {},
          {},
          RunCheck},
+        {"export",
+         "export [--examples] DICTIONARY_FILE",
+         "writes the dictionary in sort order as UTF-8 with tab-separated columns root, word, translation,\n"
+         "      word type (Arabic in Unicode); --examples adds each example after its entry, type X",
+         1,
+         {"examples"},
+         {},
+         RunExport},
+        {"speak",
+         "speak --out FILE.wav TEXT",
+         "writes the speech of TEXT (id text or Unicode Arabic) as a wave file (eSpeak NG, Arabic voice)",
+         1,
+         {},
+         {"out"},
+         RunSpeak},
         {"search",
          "search [--translation | --arabic] [--types NVPAST] [--examples] [--fold] TEXT DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result;\n"
@@ -310,7 +399,9 @@ const std::vector<TCommand>& Commands()
 void PrintHelp()
 {
     std::cout << "usage: arabtool [--settings FILE] COMMAND ARGUMENTS...\n\n"
-                 "Reads the settings file of Arab (by default Arab.ini beside arabtool).\n"
+                 "Reads the settings file of Arab (by default Arab.ini beside arabtool; an installed "
+                 "arabtool without\n"
+                 "one uses ~/.config/Arab/Arab.ini, made from the installed template at its first use).\n"
                  "Options start with --, wherever they stand; -- ends the options.\n\n"
                  "commands:\n";
     for (const TCommand& command : Commands())
@@ -340,8 +431,8 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             }
             options.emplace_back(name, value);
             // Options that take a value take the next argument when it is not given with "=".
-            static const std::set<std::string> valueOptions = {"settings", "types", "rules",
-                                                               "form",     "case",  "verb"};
+            static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form",
+                                                               "case",     "verb",  "out"};
             if (equals == std::string::npos && valueOptions.count(name)) {
                 if (i + 1 >= raw.size())
                     throw TUsageError("option --" + name + " needs a value");

@@ -6,8 +6,9 @@
 
 TArabApplication::TArabApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // No display name: the desktop platforms append it to every window caption (" — Arab"), and the
+    // captions are to stand as they are. Message boxes still get "Arab", the application name.
     setApplicationName("Arab");
-    setApplicationDisplayName("Arab");
 }
 
 bool TArabApplication::notify(QObject* receiver, QEvent* event)

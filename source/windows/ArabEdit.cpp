@@ -1,11 +1,15 @@
 #include "ArabEdit.h"
 
 #include "ArabAlphabet.h"
+#include "ArabLetterData.h"
+#include "ArabUnicode.h"
 #include "ArabUtils.h"
 #include "QtText.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
@@ -50,6 +54,11 @@ void TArabEdit::PlaceOverImage(QWidget* control, const QWidget* image)
 
 void TArabEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteUnicode(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Backspace:
         DeleteBackward();
@@ -179,14 +188,59 @@ void TArabEdit::RefreshDisplay()
     setCursorPosition(std::min(FCaret, static_cast<int>(text().size())));
 }
 
-void TArabEdit::ReplaceSelection(std::string_view ids)
+std::pair<int, int> TArabEdit::InsertionSpan() const
 {
+    if (!hasSelectedText())
+        return {IdCaret(), IdCaret()};
     // The selected display span is the reversed id span.
     const int length = static_cast<int>(FIdText.size());
     const int start = selectionStart();
     const int from = std::clamp(length - (start + selectionLength()), 0, length);
     const int to = std::clamp(length - start, from, length);
+    return {from, to};
+}
+
+void TArabEdit::ReplaceSelection(std::string_view ids)
+{
+    const auto [from, to] = InsertionSpan();
     FIdText.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), ids);
+}
+
+std::string TArabEdit::IdTextWithInsertion(std::string_view ids) const
+{
+    const auto [from, to] = InsertionSpan();
+    std::string text = FIdText;
+    text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), ids);
+    return text;
+}
+
+void TArabEdit::PasteUnicode(const QString& text)
+{
+    // Only what the alphabet has an id for; blanks (from around Latin words) trimmed at the ends and
+    // kept single inside.
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    const char blank = LetterRow(alSpace).IdChar;
+    std::string pasted;
+    for (const char id : UnicodeToId(text.toStdString())) {
+        if (alphabet.FindLetterById(id) == nullptr && alphabet.FindVowelById(id) == nullptr)
+            continue;
+        if (id == blank && (pasted.empty() || pasted.back() == blank))
+            continue;
+        pasted.push_back(id);
+    }
+    while (!pasted.empty() && pasted.back() == blank)
+        pasted.pop_back();
+    if (OnPaste && OnPaste(this, pasted))
+        return;
+    if (pasted.empty())
+        return;
+    ReplaceSelection(pasted);
+    bool refused = false;
+    while (RemoveDoubleVowel(FIdText))
+        refused = true;
+    if (refused)
+        Notify(OnInvalidKey);
+    DisplayChanged();
 }
 
 void TArabEdit::DisplayChanged()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QFocusEvent;
 class QKeyEvent;
@@ -30,6 +31,16 @@ public:
     // The caret that typing and deleting work at (the visible caret may differ after a mouse click).
     int Caret() const { return FCaret; }
 
+    // Inserts Unicode Arabic at the caret as typed letters and vowels would be (Ctrl+V and Shift+Insert
+    // paste the clipboard's text): what has no id character is skipped, blanks at the ends are dropped,
+    // a vowel next to another vowel is refused. Text without Arabic changes nothing.
+    void PasteUnicode(const QString& text);
+    // The id text the box would hold with ids inserted at the caret (over a selection).
+    std::string IdTextWithInsertion(std::string_view ids) const;
+
+    // Before a paste, with the pasted id text: the owner may change it, or take the paste over and
+    // return true (then nothing is inserted).
+    std::function<bool(TArabEdit* sender, std::string& pasted)> OnPaste;
     // After every change of the display and after Backspace or Delete.
     std::function<void(TArabEdit* sender)> OnArabChange;
     // After a vowel typed next to another vowel (the later one is removed again).
@@ -57,6 +68,8 @@ private:
 
     void RefreshDisplay();
     void ReplaceSelection(std::string_view ids);
+    // Where ids typed now go: the selected id span, or the empty span at the caret.
+    std::pair<int, int> InsertionSpan() const;
     // The text-changed handling: redraw from the id text and tell the owner.
     void DisplayChanged();
     void Notify(const std::function<void(TArabEdit*)>& event);

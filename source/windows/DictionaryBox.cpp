@@ -8,8 +8,14 @@
 #include "ZU_Errors.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -42,6 +48,30 @@ void SetLabelText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
+// The word-type marker: its text in the label's colour inside a thin dark outline, so that the
+// light colours stand out on a light background.
+class TMarkLabel : public TRowLabel {
+public:
+    using TRowLabel::TRowLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QFontMetrics metrics(font());
+        QPainterPath path;
+        path.addText(1, (height() - metrics.height()) / 2 + metrics.ascent(), font(), text());
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(path, QPen(QColor(0x20, 0x20, 0x20), 2));
+        painter.fillPath(path, palette().color(QPalette::WindowText));
+    }
+};
+
+TRowLabel* AsRowLabel(const QPointer<QLabel>& label)
+{
+    return static_cast<TRowLabel*>(label.data());
+}
+
 void SetUnderline(QLabel* label, bool underline)
 {
     if (label->font().underline() == underline)
@@ -57,6 +87,60 @@ void SetUnderline(QLabel* label, bool underline)
 
 TRowLabel::TRowLabel(QWidget* parent, int tag) : QLabel(parent), FTag(tag)
 {
+}
+
+void TRowLabel::SetWholeText(const QString& text)
+{
+    FWholeText = text;
+    setText(text);
+    adjustSize();
+}
+
+int TRowLabel::Wrap(int width, QChar separator, bool fromRight)
+{
+    setText(FWholeText);
+    adjustSize();
+    const int oneLine = height();
+    if (this->width() <= width)
+        return 0;
+    const QFontMetrics metrics(font());
+    const auto fits = [&](const QString& line) {
+        return metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop, line).width() <= width;
+    };
+    // The start of a text in reading order, and what is left after it.
+    const auto head = [&](const QString& text, qsizetype n) {
+        return fromRight ? text.right(n) : text.left(n);
+    };
+    const auto rest = [&](const QString& text, qsizetype n) {
+        return fromRight ? text.left(text.size() - n) : text.mid(n);
+    };
+    QStringList words = FWholeText.split(separator);
+    if (fromRight)
+        std::reverse(words.begin(), words.end());
+    QStringList lines;
+    QString line;
+    for (QString word : words) {
+        if (!line.isEmpty()) {
+            const QString joined = fromRight ? word + separator + line : line + separator + word;
+            if (fits(joined)) {
+                line = joined;
+                continue;
+            }
+            lines << line;
+        }
+        while (word.size() > 1 && !fits(word)) {
+            qsizetype n = 1;
+            while (n + 1 < word.size() && fits(head(word, n + 1)))
+                ++n;
+            lines << head(word, n);
+            word = rest(word, n);
+        }
+        line = word;
+    }
+    lines << line;
+    setText(lines.join('\n'));
+    adjustSize();
+    return std::max(0, height() - oneLine);
 }
 
 void TRowLabel::mousePressEvent(QMouseEvent* event)
@@ -82,6 +166,13 @@ TDictionaryBox::TDictionaryBox(QWidget* panel, TItemClick onItemClick)
     FScrollBox->setGeometry(0, 0, panel->width(), panel->height());
     FScrollBox->setWidget(new QWidget);
     FScrollBox->widget()->resize(0, 0);
+    // Only the owner's input controls take the focus: a click on the list or Tab leaves it there.
+    for (QWidget* widget : {static_cast<QWidget*>(FScrollBox), FScrollBox->viewport(), FScrollBox->widget(),
+                            static_cast<QWidget*>(FScrollBox->verticalScrollBar()),
+                            static_cast<QWidget*>(FScrollBox->horizontalScrollBar())})
+        widget->setFocusPolicy(Qt::NoFocus);
+    const QString space = FontTextToQString(GetArabAlphabet().IdToFont(LettersToId({alSpace})));
+    FArabSpace = space.isEmpty() ? QChar(' ') : space[0];
     FScrollBox->show(); // at once when the panel is already shown, otherwise with it
 
     // The scroll area keeps to the panel's size, as if anchored to its four sides; a left click
@@ -161,11 +252,14 @@ void TDictionaryBox::CreateArabLabel(int row)
 
 void TDictionaryBox::CreateMarkLabel(int row)
 {
-    TRowLabel* label = NewRowLabel(row);
+    TRowLabel* label = new TMarkLabel(FScrollBox->widget(), row);
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
     QFont font = SansFont(8);
     font.setBold(true);
     label->setFont(font);
     SetLabelText(label, "o");
+    label->resize(label->width() + 2, label->height()); // room for the outline
     FMarkLabels[static_cast<size_t>(row)] = label;
 }
 
@@ -253,15 +347,17 @@ void TDictionaryBox::FillRow(int row)
         mark->hide();
         SetUnderline(translation, false);
     }
-    SetLabelText(FArabLabels[r], FontTextToQString(item->Arab().Font()));
-    SetLabelText(translation, Cp1250ToQString(item->Translation()));
+    AsRowLabel(FArabLabels[r])->SetWholeText(FontTextToQString(item->Arab().Font()));
+    AsRowLabel(FTranslationLabels[r])->SetWholeText(Cp1250ToQString(item->Translation()));
 }
 
 void TDictionaryBox::PlaceRows()
 {
     const int rowCount = RowCount();
+    FWrapOffset = 0;
     for (int row = 0; row < rowCount; ++row)
         PlaceRow(row);
+    FWrapOffset = 0;
     UpdateContentSize();
 }
 
@@ -269,11 +365,25 @@ void TDictionaryBox::PlaceRow(int row)
 {
     const auto r = static_cast<size_t>(row);
     const int a = static_cast<int>(FPanel->width() * 0.4);
-    const int top = row * FRowHeight + FRowHeight / 2;
+    const int top = RowTop(row);
+    WrapRow(row, a, a + 30);
     QLabel* arab = FArabLabels[r];
     arab->move(a - arab->width(), top);
     FMarkLabels[r]->move(a + 10, top + 12);
     FTranslationLabels[r]->move(a + 30, top + 12);
+}
+
+void TDictionaryBox::WrapRow(int row, int arabWidth, int translationLeft)
+{
+    const auto r = static_cast<size_t>(row);
+    // The list's width inside its frame, less a vertical scroll bar should one be needed.
+    const int listWidth = FPanel->width() - 2 * FScrollBox->frameWidth() -
+                          FScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                           FScrollBox->verticalScrollBar());
+    const int arabGained = AsRowLabel(FArabLabels[r])->Wrap(std::max(1, arabWidth), FArabSpace, true);
+    const int translationGained =
+        AsRowLabel(FTranslationLabels[r])->Wrap(std::max(1, listWidth - translationLeft), ' ', false);
+    FWrapOffset += std::max(arabGained, translationGained);
 }
 
 // The content reaches to the shown labels' far edges, so that scrolling reaches every row.

@@ -25,6 +25,14 @@ public:
     int Tag() const { return FTag; }
     void SetOnClick(TClick onClick) { FOnClick = std::move(onClick); }
 
+    // Shows the text on one line, sized to it; Wrap breaks it again from this text.
+    void SetWholeText(const QString& text);
+    const QString& WholeText() const { return FWholeText; }
+    // Breaks the whole text at the separator into lines no wider than the width, a word wider than
+    // that at its characters; fromRight fills the lines from the text's right end (font text in
+    // visual order). The label sizes itself; returns the height it gained.
+    int Wrap(int width, QChar separator, bool fromRight);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -32,6 +40,7 @@ protected:
 private:
     int FTag;
     TClick FOnClick;
+    QString FWholeText;
 };
 
 // The list of dictionary items inside a panel of its owner: a stem's entries, an entry's examples
@@ -126,6 +135,12 @@ protected:
     TRowLabel* NewRowLabel(int row) const;
     // The Arabic and translation labels' click handler.
     void ItemClick(TRowLabel* label);
+    // The top of a row: its place in a list of rows of RowHeight, below the lines that the rows
+    // above it gained by wrapping.
+    int RowTop(int row) const { return row * FRowHeight + FRowHeight / 2 + FWrapOffset; }
+    // Wraps the row's Arabic text to the room left of its right edge and its translation to the
+    // room right of its left edge, then moves the rows below down by the height the row gained.
+    void WrapRow(int row, int arabWidth, int translationLeft);
     // Fails "Illegal index" for a row outside the label rows.
     void CheckRow(int row) const;
 
@@ -139,6 +154,8 @@ private:
     const TDataList<TADEntryExample>* FExamples = nullptr;
     QWidget* FPanel;
     int FRowHeight = 42;
+    int FWrapOffset = 0; // while placing: the height gained by the rows placed so far
+    QChar FArabSpace;    // the font character of the space letter
     // Guarded: should the panel go first, the labels go with it.
     std::vector<QPointer<QLabel>> FArabLabels;
     std::vector<QPointer<QLabel>> FMarkLabels;

@@ -6,6 +6,12 @@
 #include "ArabSettings.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
+#include "FormAlphabet.h"
+#include "FormConjugator.h"
+#include "FormGrammar.h"
+#include "FormGrammarVerbs.h"
+#include "FormLetterInfo.h"
+#include "FormQuery.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -129,9 +135,6 @@ void TfrmMain::CreateLayout()
     timSound->setInterval(RandomSoundIntervalMs);
     connect(timSound, &QTimer::timeout, this, &TfrmMain::timSoundTimer);
     timSound->start();
-
-    // The window sees every key first.
-    qApp->installEventFilter(this);
 }
 
 void TfrmMain::FormCreate()
@@ -159,6 +162,10 @@ void TfrmMain::FormCreate()
         TArabEdit::PlaceOverImage(FArabEdit, imgPtStemEdit);
         FArabEdit->OnArabChange = [this](TArabEdit*) { ArabEditChanged(); };
         FArabEdit->OnInvalidKey = [this](TArabEdit*) { PlayThemeSound(&TSoundTheme::Error); };
+        FArabEdit->OnPaste = [this](TArabEdit*, std::string& pasted) { return ArabEditPaste(pasted); };
+        // The window sees every key first: the Arabic edit is all that takes the focus. (A filter on
+        // the application would see a key twice when a window it opens adds a filter of its own.)
+        FArabEdit->installEventFilter(this);
         setWindowState(windowState() | Qt::WindowMaximized);
     } catch (const std::exception& error) {
         FCreateFailed = true;
@@ -321,6 +328,30 @@ void TfrmMain::ArabEditChanged()
     SetTitleColors(TitleNotFound, StemNotFound);
 }
 
+// Roots are stored without vowels, so a pasted word is taken without them. A word whose letters begin
+// no root but are an entry's (as the Arabic search compares them, by sort key) brings that entry's
+// root, as if typed: مَكْتَبَةٌ pasted lands on كتب.
+bool TfrmMain::ArabEditPaste(std::string& pasted)
+{
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    std::erase_if(pasted, [&alphabet](char id) { return alphabet.FindVowelById(id) != nullptr; });
+    if (pasted.empty())
+        return false;
+    const std::string boxText = FArabEdit->IdTextWithInsertion(pasted);
+    for (const TADStem* stem : FDictionary->StemList())
+        if (stem->Arab().Id().starts_with(boxText))
+            return false;
+    const std::string key = alphabet.IdToSortKey(pasted);
+    for (const TADStem* stem : FDictionary->StemList())
+        for (const TADEntry* entry : stem->EntryList())
+            if (entry->Arab().SortKey() == key) {
+                FArabEdit->Clear();
+                FArabEdit->SetIdText(std::string(stem->Arab().Id()));
+                return true;
+            }
+    return false;
+}
+
 void TfrmMain::StemLabelClick(TStemLabel* label)
 {
     const int offset = std::stoi(LastChars(label->objectName().toStdString(), 2));
@@ -342,7 +373,7 @@ void TfrmMain::timSoundTimer()
 
 void TfrmMain::btnShowInfoClick()
 {
-    // The info window comes with its own work.
+    ShowInfoWindow(*FDictionary);
 }
 
 void TfrmMain::btnExitClick()
@@ -381,21 +412,52 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_F4:
         ResetArabEdit();
         return false;
+    case Qt::Key_F12:
+        ShowConjugatorWindow(this);
+        return true;
+    case Qt::Key_F5:
+        // Opened once the key is through: a modal window opened during the key's delivery takes the
+        // focus, and the same key would then reach this window a second time.
+        QMetaObject::invokeMethod(
+            this, [this] { ShowVerbGrammarWindow(this); }, Qt::QueuedConnection);
+        return false;
+    case Qt::Key_F6:
+        QMetaObject::invokeMethod(
+            this, [this] { ShowGrammarWindow(this); }, Qt::QueuedConnection);
+        return false;
+    case Qt::Key_F1:
+        ShowInfoWindow(*FDictionary);
+        return false;
+    case Qt::Key_F8:
+        ShowLetterInfo();
+        return false;
+    case Qt::Key_F7: {
+        const int stem = ShowQueryWindow(*FDictionary, qmArabic, this);
+        if (stem >= 0)
+            GoToStem(stem);
+        return false;
+    }
     default:
-        // F1, F5, F6, F7, F8 and F12 open windows that come with their own work.
         return false;
     }
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && !FCreateFailed && FDictionaryBox != nullptr) {
-        // Once per key: for the widget it is first delivered to (the focused one, or this window).
-        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-        if (watched == target && target->window() == this)
-            return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
-    }
+    if (event->type() == QEvent::KeyPress && watched == FArabEdit && !FCreateFailed &&
+        FDictionaryBox != nullptr)
+        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that came while the Arabic edit was not the window's focus; those it passed on were
+    // handled already (the edit stays the window's focus while another window is active).
+    const bool handled = FArabEdit != nullptr && focusWidget() != FArabEdit && !FCreateFailed &&
+                         FDictionaryBox != nullptr && FormKeyDown(event->key());
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event)

@@ -47,6 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateLayout();
@@ -66,6 +67,7 @@ private:
     void EntryClicked(QLabel* label, TADTranslation* item);
     void BoxBackgroundClick();
     void ArabEditChanged();
+    bool ArabEditPaste(std::string& pasted);
     void StemLabelClick(TStemLabel* label);
     void timSoundTimer();
     void btnShowInfoClick();

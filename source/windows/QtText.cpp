@@ -1,5 +1,6 @@
 #include "QtText.h"
 
+#include "ZU_ControlUtils.h"
 #include "ZU_StringUtils.h"
 
 #include <QPalette>
@@ -36,7 +37,16 @@ QColor ToQColor(TRgb rgb)
 QFont SansFont()
 {
     QFont font;
-    font.setFamilies({"MS Sans Serif", "DejaVu Sans"});
+    font.setFamilies(FontFamilies("MS Sans Serif"));
+    return font;
+}
+
+QFont CourierFont()
+{
+    QFont font;
+    font.setFamilies(FontFamilies("Courier"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     return font;
 }
 

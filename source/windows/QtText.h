@@ -23,5 +23,7 @@ QColor ToQColor(TRgb rgb);
 // The colour of a widget's text.
 void SetTextColor(QWidget* widget, const QColor& color);
 
-// The windows' "MS Sans Serif", which Linux lacks, with its stand-in; the caller sets the size.
+// The windows' "MS Sans Serif" and "Courier", which Linux lacks, with their stand-ins (FontFamilies;
+// Courier's is Liberation Mono, of the same metrics as Courier New); the caller sets the size.
 QFont SansFont();
+QFont CourierFont();

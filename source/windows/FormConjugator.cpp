@@ -1,0 +1,349 @@
+#include "FormConjugator.h"
+
+#include "ArabAlphabet.h"
+#include "ArabSettings.h"
+#include "QtText.h"
+#include "ZU_ControlUtils.h"
+#include "ZU_Errors.h"
+#include "ZU_IniUtils.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+// The layout's design size (client area).
+constexpr int DesignWidth = 792;
+constexpr int DesignHeight = 566;
+const QColor Masculine(0x00, 0x00, 0x80); // navy
+const QColor Feminine(0x80, 0x00, 0x00);  // maroon
+
+QFont WithPixelSize(QFont font, int pixelSize)
+{
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont BookmanFont(int pixelSize)
+{
+    QFont font;
+    font.setFamilies(FontFamilies(QStringLiteral("Bookman Old Style")));
+    return WithPixelSize(font, pixelSize);
+}
+
+// A caption at its design place; where the face it gets is wider than the design's, it moves left so
+// that it ends before the control at its right.
+QLabel* AddCaption(QWidget* parent, const char* name, const char* text, int left, int top, int controlLeft)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(name);
+    label->adjustSize();
+    label->move(std::max(0, std::min(left, controlLeft - 4 - label->width())), top);
+    return label;
+}
+
+// One row of the persons: its top, pronoun and the person or persons of the row.
+struct TPersonRow {
+    int Top;
+    const char* Pronoun;
+    TVerbPerson Left;
+    const char* LeftName;
+    bool Paired;
+    TVerbPerson Right;
+    const char* RightName;
+};
+
+constexpr TPersonRow PersonRows[] = {
+    {116, "ja", vpI, "lblPersonI", false, vpI, ""},
+    {180, "ti", vpYouM, "lblPersonYouM", true, vpYouF, "lblPersonYouF"},
+    {244, "on/ona", vpHe, "lblPersonHe", true, vpShe, "lblPersonShe"},
+    {308, "mi", vpWe, "lblPersonWe", false, vpWe, ""},
+    {372, "vi", vpYouMP, "lblPersonYouMP", true, vpYouFP, "lblPersonYouFP"},
+    {436, "oni", vpTheyM, "lblPersonTheyM", true, vpTheyF, "lblPersonTheyF"},
+};
+
+} // namespace
+
+TfrmConjugator::TfrmConjugator(QWidget* parent) : QDialog(parent)
+{
+    CreateLayout();
+    FormCreate();
+}
+
+TfrmConjugator::~TfrmConjugator()
+{
+    FormDestroy();
+}
+
+QLabel* TfrmConjugator::AddResultLabel(QWidget* parent, const char* name, const QRect& geometry,
+                                       int fontHeight, const QColor& color)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(WithPixelSize(label->font(), fontHeight));
+    SetTextColor(label, color);
+    return label;
+}
+
+void TfrmConjugator::CreateLayout()
+{
+    setObjectName("frmConjugator");
+    setWindowTitle(QString::fromUtf8("Orvan's Arabski Rječnik - Promjena glagola"));
+    setFont(WithPixelSize(SansFont(), 16));
+    resize(DesignWidth, DesignHeight);
+
+    // The way a verb is chosen; room for more options beside the examples.
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(24, 16, 121, 87);
+    optRegular = new QRadioButton(QString::fromUtf8("Primjeri"), GroupBox1);
+    optRegular->setObjectName("optRegular");
+    optRegular->setGeometry(20, 29, 92, 17);
+    optRegular->setChecked(true);
+    // Exclusive, so that a click on the checked option leaves it checked.
+    FVerbChoice = new QButtonGroup(this);
+    FVerbChoice->addButton(optRegular);
+    connect(optRegular, &QRadioButton::clicked, this, &TfrmConjugator::optRegularClick);
+
+    lblStaticForm = AddCaption(this, "lblStaticForm", "Vrsta", 193, 57, 246);
+    cboVerbForm = new QComboBox(this);
+    cboVerbForm->setObjectName("cboVerbForm");
+    cboVerbForm->setGeometry(246, 52, 61, 28);
+    cboVerbForm->setFont(BookmanFont(16));
+    cboVerbForm->addItems({"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"});
+    connect(cboVerbForm, &QComboBox::currentIndexChanged, this, &TfrmConjugator::cboVerbFormChange);
+
+    GroupBox3 = new QGroupBox(QString::fromUtf8("Glagolske izvedenice"), this);
+    GroupBox3->setObjectName("GroupBox3");
+    GroupBox3->setGeometry(16, 184, 361, 193);
+    AddCaption(GroupBox3, "Label9", "Glagolska imenica", 23, 37, 162);
+    lblVerbalNoun = AddResultLabel(GroupBox3, "lblVerbalNoun", {162, 25, 203, 37}, 32, Qt::black);
+    AddCaption(GroupBox3, "Label5", "Akt. particip", 23, 93, 162);
+    lblActPart = AddResultLabel(GroupBox3, "lblActPart", {162, 81, 138, 37}, 32, Qt::black);
+    AddCaption(GroupBox3, "Label7", "Pas. particip", 23, 149, 162);
+    lblPassPart = AddResultLabel(GroupBox3, "lblPassPart", {162, 137, 162, 37}, 32, Qt::black);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setGeometry(18, 392, 359, 153);
+    lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
+    lblStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont status = WithPixelSize(SansFont(), 13);
+    status.setBold(true);
+    lblStatus->setFont(status);
+    SetTextColor(lblStatus, Feminine);
+
+    GroupBox4 = new QGroupBox(QString::fromUtf8("Konjugacija"), this);
+    GroupBox4->setObjectName("GroupBox4");
+    GroupBox4->setGeometry(392, 8, 385, 513);
+    AddCaption(GroupBox4, "Label8", "Vrijeme", 98, 35, 157);
+    cboVerbMode = new QComboBox(GroupBox4);
+    cboVerbMode->setObjectName("cboVerbMode");
+    cboVerbMode->setGeometry(157, 32, 164, 28);
+    cboVerbMode->addItems({"Prezent", "Perfekt", "Konjuktiv", "Iussive", "Imperativ"});
+    connect(cboVerbMode, &QComboBox::currentIndexChanged, this, &TfrmConjugator::cboVerbModeChange);
+    AddCaption(GroupBox4, "Label10", "Aktiv", 98, 75, 157);
+    cboActive = new QComboBox(GroupBox4);
+    cboActive->setObjectName("cboActive");
+    cboActive->setGeometry(157, 72, 164, 28);
+    cboActive->addItems({"Aktiv", "Pasiv"});
+    connect(cboActive, &QComboBox::currentIndexChanged, this, &TfrmConjugator::optForm1Click);
+
+    QFont pronounFont = BookmanFont(16);
+    pronounFont.setBold(true);
+    constexpr int rowHeight = 55;
+    for (const TPersonRow& row : PersonRows) {
+        auto* pronoun = new QLabel(QString::fromUtf8(row.Pronoun), GroupBox4);
+        pronoun->setGeometry(12, row.Top, 69, rowHeight);
+        pronoun->setFont(pronounFont);
+        pronoun->setAlignment(Qt::AlignCenter);
+        if (row.Paired) {
+            FPersonLabels[row.Left] =
+                AddResultLabel(GroupBox4, row.LeftName, {93, row.Top, 129, rowHeight}, 37, Masculine);
+            FPersonLabels[row.Right] =
+                AddResultLabel(GroupBox4, row.RightName, {225, row.Top, 148, rowHeight}, 37, Feminine);
+        } else {
+            FPersonLabels[row.Left] =
+                AddResultLabel(GroupBox4, row.LeftName, {96, row.Top, 274, rowHeight}, 37, Qt::black);
+        }
+    }
+    for (QLabel* label : FPersonLabels)
+        label->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {lblVerbalNoun, lblActPart, lblPassPart})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    btnClose = new QPushButton(QString::fromUtf8("Zatvori"), this);
+    btnClose->setObjectName("btnClose");
+    btnClose->setGeometry(704, 536, 75, 25);
+    btnClose->setAutoDefault(false);
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::array<QLabel*, VerbPersonCount + 3> TfrmConjugator::ResultLabels() const
+{
+    std::array<QLabel*, VerbPersonCount + 3> labels{};
+    std::copy(FPersonLabels.begin(), FPersonLabels.end(), labels.begin());
+    labels[VerbPersonCount] = lblActPart;
+    labels[VerbPersonCount + 1] = lblPassPart;
+    labels[VerbPersonCount + 2] = lblVerbalNoun;
+    return labels;
+}
+
+void TfrmConjugator::FormCreate()
+{
+    FConjugator = std::make_unique<TArabVerbConjugator>();
+    try {
+        FConjugator->LoadFromIni(TIniFile(GetSettings().ConjugationIniFile()));
+    } catch (const std::exception& error) {
+        // The window opens all the same, with the cases read before the error.
+        ShowErrorMessage(error.what());
+    }
+    const QString face = QString::fromStdString(GetArabAlphabet().FontName());
+    for (QLabel* label : ResultLabels()) {
+        QFont font = label->font();
+        font.setFamily(face);
+        label->setFont(font);
+    }
+}
+
+void TfrmConjugator::FormDestroy()
+{
+    FCase = nullptr;
+    FConjugator.reset();
+}
+
+void TfrmConjugator::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TfrmConjugator::FormShow()
+{
+    lblStatus->setText(Cp1250ToQString(FConjugator->StatusText()));
+    for (QComboBox* box : {cboVerbForm, cboActive, cboVerbMode}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(0);
+    }
+    SetCase(nullptr);
+    optRegularClick();
+}
+
+int TfrmConjugator::SelectedForm() const
+{
+    return cboVerbForm->currentIndex() + 1;
+}
+
+TVerbMode TfrmConjugator::SelectedMode() const
+{
+    return static_cast<TVerbMode>(cboVerbMode->currentIndex());
+}
+
+TVerbVoice TfrmConjugator::SelectedVoice() const
+{
+    return static_cast<TVerbVoice>(cboActive->currentIndex());
+}
+
+void TfrmConjugator::ClearForms()
+{
+    for (QLabel* label : ResultLabels())
+        label->clear();
+}
+
+void TfrmConjugator::SetCase(const TConjugationCase* conjugationCase)
+{
+    FCase = conjugationCase;
+    if (FCase == nullptr)
+        ClearForms();
+    cboVerbMode->setEnabled(FCase != nullptr);
+    cboActive->setEnabled(FCase != nullptr && SelectedMode() != vmImperative);
+}
+
+void TfrmConjugator::optRegularClick()
+{
+    SetCase(nullptr);
+    cboVerbFormChange();
+}
+
+void TfrmConjugator::cboVerbFormChange()
+{
+    SetCase(nullptr);
+    try {
+        // Every match is taken: the last case of the form in the file wins.
+        for (int i = 0; i < FConjugator->CaseCount(); ++i) {
+            const TConjugationCase& conjugationCase = FConjugator->Cases(i);
+            if (conjugationCase.VerbTypeId() == 1 && conjugationCase.VerbFormNr() == SelectedForm()) {
+                SetCase(&conjugationCase);
+                FVerb = conjugationCase.Verbs(0);
+            }
+        }
+        if (FCase != nullptr)
+            ShowConjugation();
+    } catch (const std::exception& error) {
+        // A case without a sample verb, or one too short for its patterns: no verb is selected.
+        SetCase(nullptr);
+        ShowErrorMessage(error.what());
+    }
+}
+
+void TfrmConjugator::cboVerbModeChange()
+{
+    if (SelectedMode() == vmImperative) {
+        const QSignalBlocker quiet(cboActive);
+        cboActive->setCurrentIndex(vvActive);
+        cboActive->setEnabled(false);
+    } else {
+        cboActive->setEnabled(true);
+    }
+    ShowConjugation();
+}
+
+void TfrmConjugator::optForm1Click()
+{
+    ShowConjugation();
+}
+
+void TfrmConjugator::ShowConjugation()
+{
+    ZU_CHECK(FCase != nullptr, "conjCase = nil");
+    TArabAlphabet& alphabet = GetArabAlphabet();
+    const auto show = [&alphabet](QLabel* label, const std::string& id) {
+        label->setText(FontTextToQString(alphabet.IdToFont(id)));
+    };
+    show(lblActPart, FCase->ActiveParticiple(FVerb));
+    show(lblPassPart, FCase->PassiveParticiple(FVerb));
+    show(lblVerbalNoun, FCase->VerbalNoun(FVerb));
+
+    const TVerbMode mode = SelectedMode();
+    const TVerbVoice voice = SelectedVoice();
+    for (TVerbPerson person : {vpI, vpHe, vpShe, vpWe, vpTheyM, vpTheyF})
+        FPersonLabels[person]->setVisible(mode != vmImperative);
+    // The shown case itself, not the first case with its id: a file may repeat an id.
+    for (int person = 0; person < VerbPersonCount; ++person)
+        show(FPersonLabels[static_cast<size_t>(person)],
+             FCase->Conjugate(FVerb, mode, static_cast<TVerbPerson>(person), voice));
+}
+
+void ShowConjugatorWindow(QWidget* parent)
+{
+    TfrmConjugator window(parent);
+    const QScreen* screen = parent != nullptr ? parent->screen() : window.screen();
+    if (screen != nullptr)
+        window.move(screen->availableGeometry().center() - window.rect().center());
+    window.exec();
+}
