@@ -4,18 +4,21 @@
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabEdit.h"
+#include "ArabSettings.h"
 #include "FormQuery.h"
 #include "QtText.h"
 #include "QueryBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -371,4 +374,41 @@ TEST_F(FormQueryTest, PageDownAndPageUpGoToTheLastAndTheFirstResult)
     Press(Qt::Key_PageUp);
     EXPECT_TRUE(inView(0));
     EXPECT_EQ(Find<QLineEdit>("txtEngQuery")->text(), "rijec");
+}
+
+TEST_F(FormQueryTest, TheForgivingSearchIgnoresCapitalsAndMarksAndIsRemembered)
+{
+    GetSettings().SetFoldedSearch(false);
+    Open(qmTranslation);
+    auto* fold = Find<QCheckBox>("chkFold");
+    EXPECT_EQ(fold->text().toStdString(), "bez kvačica i velikih slova");
+    EXPECT_FALSE(fold->isChecked()); // the search is exact until the user asks
+    // Inside the word-type group, below its other boxes, and above the list.
+    EXPECT_EQ(fold->parentWidget(), Find<QGroupBox>("grpWordTypes"));
+    EXPECT_GT(fold->y(), Find<QCheckBox>("chkExamples")->geometry().bottom());
+    EXPECT_LT(Find<QGroupBox>("grpWordTypes")->geometry().bottom(), Find<QWidget>("pnlQueryList")->y());
+
+    Type("SKOLA");
+    EXPECT_EQ(Rows(), TRows{});
+    Click(fold);
+    EXPECT_EQ(Rows(), TRows{"skola"});
+    EXPECT_EQ(Count(), "1");
+    Click(fold);
+    EXPECT_EQ(Rows(), TRows{});
+    FWindow.reset();
+
+    // Checked in a window that ShowQueryWindow opens: remembered in the settings (written with the
+    // other keys on the orderly exit), and the next window starts so.
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        QTest::mouseClick(modal->findChild<QCheckBox*>("chkFold"), Qt::LeftButton);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ShowQueryWindow(FDictionary, qmTranslation), -1);
+    EXPECT_TRUE(GetSettings().FoldedSearch());
+    Open(qmTranslation);
+    EXPECT_TRUE(Find<QCheckBox>("chkFold")->isChecked());
+    Type("skola");
+    EXPECT_EQ(Rows(), TRows{"skola"});
 }

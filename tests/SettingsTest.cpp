@@ -243,6 +243,24 @@ TEST_F(SettingsTest, SavingWritesTheThreeKeysAndNothingElse)
     EXPECT_EQ(FFolder.Read("Arab.ini"), expected);
 }
 
+TEST_F(SettingsTest, TheSearchOptionIsWrittenWithTheKeysOnceUsed)
+{
+    Load(General());
+    EXPECT_FALSE(GetSettings().FoldedSearch());
+    GetSettings().SetFoldedSearch(true);
+    GetSettings().SaveToIni(*GetAppIniFile());
+    EXPECT_TRUE(TIniFile(FFolder.File("Arab.ini")).ReadBool("general", "FoldedSearch", false));
+
+    CreateSettings();
+    Load(FFolder.Read("Arab.ini"));
+    EXPECT_TRUE(GetSettings().FoldedSearch());
+    GetSettings().SetFoldedSearch(false); // switched off again: the key stays, with the new value
+    GetSettings().SaveToIni(*GetAppIniFile());
+    const TIniFile written(FFolder.File("Arab.ini"));
+    EXPECT_TRUE(written.ValueExists("general", "FoldedSearch"));
+    EXPECT_FALSE(written.ReadBool("general", "FoldedSearch", true));
+}
+
 TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
 {
     Load(General());

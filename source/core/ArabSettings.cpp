@@ -69,6 +69,7 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
     FCurrentThemeIndex = ini.ReadInteger(General, "CurrentThemeIndex", 0);
     FSoundOn = ini.ReadBool(General, "SoundOn", false);
     FLastEntryCount = ini.ReadInteger(General, "LastEntryCount", 0);
+    FFoldedSearch = ini.ReadBool(General, "FoldedSearch", false);
     FEntryLabelCount = ini.ReadInteger(General, "EntryLabelCount", 25);
     if (FEntryLabelCount < MinEntryLabelCount || FEntryLabelCount > MaxEntryLabelCount) {
         const int clamped = std::clamp(FEntryLabelCount, MinEntryLabelCount, MaxEntryLabelCount);
@@ -91,9 +92,13 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
 
 void TArabSettings::SaveToIni(TIniFile& ini) const
 {
-    ini.WriteValues({{General, "CurrentThemeIndex", std::to_string(FCurrentThemeIndex)},
-                     {General, "SoundOn", FSoundOn ? "1" : "0"},
-                     {General, "LastEntryCount", std::to_string(FLastEntryCount)}});
+    std::vector<TIniValue> values = {{General, "CurrentThemeIndex", std::to_string(FCurrentThemeIndex)},
+                                     {General, "SoundOn", FSoundOn ? "1" : "0"},
+                                     {General, "LastEntryCount", std::to_string(FLastEntryCount)}};
+    // A file that never had the search option keeps its lines until the option is first used.
+    if (FFoldedSearch || ini.ValueExists(General, "FoldedSearch"))
+        values.push_back({General, "FoldedSearch", FFoldedSearch ? "1" : "0"});
+    ini.WriteValues(values);
 }
 
 const TSoundTheme& TArabSettings::SoundThemes(int index) const

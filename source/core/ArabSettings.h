@@ -60,6 +60,9 @@ public:
     int LastEntryCount() const { return FLastEntryCount; }
     void SetLastEntryCount(int count) { FLastEntryCount = count; }
     int EntryLabelCount() const { return FEntryLabelCount; }
+    // The search window's "bez kvačica i velikih slova": translations compared folded.
+    bool FoldedSearch() const { return FFoldedSearch; }
+    void SetFoldedSearch(bool folded) { FFoldedSearch = folded; }
 
 private:
     std::string FAlphabetIniFile;
@@ -73,6 +76,7 @@ private:
     std::string FDictionaryFile;
     int FLastEntryCount = 0;
     int FEntryLabelCount = 0;
+    bool FFoldedSearch = false;
 };
 
 extern std::unique_ptr<TArabSettings> GL_Settings;

@@ -22,6 +22,9 @@ namespace {
 // The layout's design size (client area).
 constexpr int DesignWidth = 792;
 constexpr int DesignHeight = 566;
+// The word-type group holds a fourth row (the forgiving search), so the list starts lower.
+constexpr int GroupHeight = 130;
+constexpr int ListTop = 12 + GroupHeight + 8;
 const QColor EditBackground(0xC0, 0xC0, 0xC0);
 
 void SetEditBackground(QWidget* edit)
@@ -106,9 +109,13 @@ void TfrmQuery::CreateLayout()
     chkPreposition = CreateCheckBox("chkPreposition", "Ženski rod", {152, 28}, true);
     chkOther = CreateCheckBox("chkOther", "Ostalo", {152, 50}, true);
     chkExamples = CreateCheckBox("chkExamples", "dodatno značenje", {152, 72}, false);
+    // The forgiving translation search, in a row of its own under the word types: too long a caption
+    // for the room beside the group.
+    chkFold =
+        CreateCheckBox("chkFold", "bez kvačica i velikih slova", {24, 98}, GetSettings().FoldedSearch());
     // Wide enough for the stand-in font's captions.
     const int groupWidth = std::max(310, grpWordTypes->childrenRect().right() + 12);
-    FAnchors.Add(grpWordTypes, {320, 12, groupWidth, 105}, window, LeftTop);
+    FAnchors.Add(grpWordTypes, {320, 12, groupWidth, GroupHeight}, window, LeftTop);
 
     lblFou = new QLabel(QString::fromUtf8("Našao:"), this);
     lblFou->setObjectName("lblFou");
@@ -126,7 +133,7 @@ void TfrmQuery::CreateLayout()
 
     pnlQueryList = new QWidget(this);
     pnlQueryList->setObjectName("pnlQueryList");
-    FAnchors.Add(pnlQueryList, {24, 136, 745, 401}, window, TAnchors::All);
+    FAnchors.Add(pnlQueryList, {24, ListTop, 745, 537 - ListTop}, window, TAnchors::All);
 }
 
 QCheckBox* TfrmQuery::CreateCheckBox(const char* name, const char* caption, QPoint place, bool checked)
@@ -241,6 +248,7 @@ void TfrmQuery::RunQuery()
 {
     FQuery->SetWordTypes(CheckedWordTypes());
     FQuery->SetWithExamples(chkExamples->isChecked());
+    FQuery->SetFold(chkFold->isChecked());
     FQuery->Execute(FQuery->Mode() == qmArabic ? FArabEdit->IdText() : QStringToCp1250(txtEngQuery->text()));
     lblCount->setText(QString::number(FQuery->ResultCount()));
     if (FQuery->ResultCount() < GetSettings().EntryLabelCount()) {
@@ -330,5 +338,7 @@ int ShowQueryWindow(TArabDictionary& dictionary, TQueryMode mode, QWidget* paren
 {
     TfrmQuery window(dictionary, mode, parent);
     window.exec();
+    // Remembered for the next opening, and written with the other keys on the orderly exit.
+    GetSettings().SetFoldedSearch(window.findChild<QCheckBox*>("chkFold")->isChecked());
     return window.Result();
 }

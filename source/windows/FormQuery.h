@@ -74,6 +74,7 @@ private:
     QCheckBox* chkPreposition = nullptr;
     QCheckBox* chkOther = nullptr;
     QCheckBox* chkExamples = nullptr;
+    QCheckBox* chkFold = nullptr;
     QLabel* lblFou = nullptr;
     QLabel* lblCount = nullptr;
     QPushButton* btnOk = nullptr;
