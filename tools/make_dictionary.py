@@ -13,7 +13,22 @@ Source format (UTF-8, one record a line; blank lines and lines starting with # a
     E: كَتَبَ | pisati, napisati | V        an entry of that root: Arabic | Bosnian | type
     X: كَتَبْتُ الدَّرْسَ | napisao sam lekciju   an example of that entry: Arabic | Bosnian
 
-The type is one of N V P A S T. The output is the program's own dictionary file: Windows-1250
+The type is one of N V P A S T. The lists keep these rules (the data-set test checks 1 to 3 on
+the built file):
+
+1. A plural ("(mn.)" in the translation) has the word type of its singular, whatever its
+   ending: the plural of a masculine noun is N, of a feminine noun P, of a participle or
+   adjective A (اجْتِمَاعَاتٌ N, جَامِعَاتٌ P).
+2. The article before hamzat al-wasl has kasra on the laam and a bare alif (الِاجْتِمَاعُ),
+   before alif madda sukuun on the laam (الْآنَ), before an alif with hamza no sign (الأَمِيرُ).
+3. An expression listed under two roots is the same in both places: vowels, translation, type S.
+4. Words without a root of three radicals (pronouns, demonstratives, relatives, question words,
+   particles, conjunctions, prepositions, loan words, foreign names) are filed under their own
+   letters as written, without vowel signs and without the article: أَنَا under أنا, هَذِهِ
+   under هذه, الَّذِي under الذي, تِلِفِزْيُونٌ under تلفزيون.
+5. Every root once in all the lists (the script refuses a root given twice).
+
+The output is the program's own dictionary file: Windows-1250
 text with CR LF line ends; the save date, the number of roots, then per root its Arabic as id
 text and its entry count, per entry its id text, translation, type and example count, and per
 example its id text and translation. Roots and entries keep the order of the lists (the program
