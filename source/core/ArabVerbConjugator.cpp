@@ -230,6 +230,24 @@ std::string AssimilateInfixTaa(std::string_view form, char firstRadical)
     return result;
 }
 
+std::string MergeDoubledLetters(std::string_view form)
+{
+    std::vector<TUnit> units = Units(form);
+    for (size_t i = 0; i + 1 < units.size(); ++i) {
+        if (units[i].Letter != units[i + 1].Letter || units[i].Marks != std::string(1, VowelId(avSukuun)))
+            continue;
+        std::string& marks = units[i + 1].Marks;
+        TArabVowelEnum vowel;
+        if (!marks.empty() && VowelIdToEnum(marks[0], vowel) &&
+            (vowel == avA || vowel == avI || vowel == avU))
+            marks[0] = VowelId(WithShadda(vowel));
+        else
+            marks.insert(marks.begin(), VowelId(avShadda));
+        units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return Join(units);
+}
+
 std::string DropLongVowelSukuun(std::string_view form)
 {
     std::vector<TUnit> units = Units(form);
@@ -368,6 +386,8 @@ void TConjugationCase::LoadFromIni(const TIniFile& ini, const std::string& secti
     for (const std::string& step : steps) {
         if (step == "assimilation")
             FSpelling |= ssAssimilation;
+        else if (step == "merge")
+            FSpelling |= ssMerge;
         else if (step == "long")
             FSpelling |= ssLongVowels;
         else if (step == "hamza")
@@ -418,6 +438,8 @@ std::string TConjugationCase::Spell(std::string form, std::string_view verb) con
         return form;
     if ((FSpelling & ssAssimilation) && !verb.empty())
         form = AssimilateInfixTaa(form, verb[0]);
+    if (FSpelling & ssMerge)
+        form = MergeDoubledLetters(form);
     if (FSpelling & ssLongVowels)
         form = DropLongVowelSukuun(form);
     if (FSpelling & ssHamza)

@@ -53,14 +53,16 @@ std::string SubstituteRadicals(std::string_view pattern, std::string_view verb);
 // otherwise a.
 std::string PresentPrefix(int formIndex, TVerbVoice voice, TVerbPerson person);
 
-// The spelling steps a case asks for with its "Spelling" key ("hamza", "long", "assimilation"), run on
-// every form of the case in this order: assimilation, long, hamza.
-enum TSpellingStep : uint8_t { ssAssimilation = 1, ssLongVowels = 2, ssHamza = 4 };
+// The spelling steps a case asks for with its "Spelling" key ("assimilation", "merge", "long", "hamza"),
+// run on every form of the case in this order.
+enum TSpellingStep : uint8_t { ssAssimilation = 1, ssLongVowels = 2, ssHamza = 4, ssMerge = 8 };
 
 // Form VIII: the infix taa after the first radical with sukuun becomes Taa after sad, dad and THaa, daal
 // after zayn, and is assimilated completely after Taa, taa, daal and dhaal (as daal) and after waw and
 // yaa (as taa).
 std::string AssimilateInfixTaa(std::string_view form, char firstRadical);
+// A letter with sukuun before the same letter is written once, with shadda (آمَنَّا for آمَنْنَا).
+std::string MergeDoubledLetters(std::string_view form);
 // A yaa after i and a waw after u are long vowels and lose their sukuun.
 std::string DropLongVowelSukuun(std::string_view form);
 // Every hamza placed on its seat by the vowels around it: initial on alif, medial by the strongest
