@@ -5,6 +5,8 @@
 #include "ArabVerbConjugator.h"
 #include "ZU_IniUtils.h"
 
+#include <optional>
+
 namespace {
 
 const std::string DataDir = ARAB_DATA_DIR;
@@ -107,4 +109,113 @@ TEST_F(ConjugationDataTest, TheShownVerbOfEachFormHasTheGrammarsForms)
     }
     // Form IX has no passive.
     EXPECT_EQ(ShownCase(9)->Conjugate("fxj", vmPerfect, vpHe, vvPassive), "");
+}
+
+// Every sample verb of a case that serves typed roots picks that case again.
+TEST_F(ConjugationDataTest, EverySampleVerbPicksItsOwnCase)
+{
+    int checked = 0;
+    for (int c = 0; c < FConjugator.CaseCount(); ++c) {
+        const TConjugationCase& conjugationCase = FConjugator.Cases(c);
+        if (conjugationCase.RootTypes().empty())
+            continue;
+        const std::string vowels =
+            conjugationCase.VerbFormNr() == 1 ? conjugationCase.VowelPairs().at(0) : "";
+        for (int v = 0; v < conjugationCase.VerbCount(); ++v) {
+            SCOPED_TRACE("case " + std::to_string(conjugationCase.Id()) + " verb " +
+                         conjugationCase.Verbs(v));
+            const std::optional<TVerbRoot> root = TVerbRoot::FromIdText(conjugationCase.Verbs(v));
+            ASSERT_TRUE(root.has_value());
+            EXPECT_EQ(root->Radicals(), conjugationCase.Verbs(v));
+            const TConjugationCase* picked =
+                FConjugator.PickCase(*root, conjugationCase.VerbFormNr(), vowels);
+            EXPECT_EQ(picked ? picked->Id() : 0, conjugationCase.Id());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// Typed roots of every covered type, and some that are refused: the picked case and the perfect and
+// present of "he" (active), or no case.
+TEST_F(ConjugationDataTest, TheCasePickedForEachTypeAndForm)
+{
+    struct TRow {
+        const char* Root;
+        int Form;
+        const char* Vowels;
+        int CaseId; // 0: refused
+        const char* Perfect;
+        const char* Present;
+    };
+    const TRow rows[] = {
+        {"hjl", 1, "au", 3, "hPjPlP", "BPhSjRlR"},           // darasa yadrusu
+        {"ulj", 1, "ai", 2, "uPlPjP", "BPuSlQjR"},           // qasara yaqsiru
+        {"lfb", 1, "aa", 1, "lPfPbP", "BPlSfPbR"},           // sahaba yashabu
+        {"tfx", 1, "ia", 29, "tPfQxP", "BPtSfPxR"},          // fahima yafhamu
+        {"yrx", 1, "ii", 30, "yPrQxP", "BPySrQxR"},          // na'ima yan'imu
+        {"vbj", 1, "uu", 31, "vPbRjP", "BPvSbRjR"},          // kabura yakburu
+        {"jhh", 1, "au", 13, "jPhT", "BPjRhV"},              // radda yaruddu
+        {"oww", 1, "ai", 14, "oPwT", "BPoQwV"},              // dalla yadillu
+        {"ohh", 6, "", 77, "cPoPahT", "BPcPoPahV"},          // tadaadda
+        {"zor", 1, "aa", 22, "zPoPrP", "BPoPrR"},            // wada'a yada'u
+        {"zjd", 1, "ii", 78, "zPjQdP", "BPjQdR"},            // waritha yarithu
+        {"zew", 1, "ia", 79, "zPeQwP", "BPzSePwR"},          // wajila yawjalu
+        {"Buq", 1, "ia", 81, "BPuQqP", "BPBSuPqR"},          // yaqiza yayqazu
+        {"zeh", 4, "", 82, "EPzSePhP", "BRzeQhR"},           // awjada yuujidu
+        {"ztu", 8, "", 83, "aQcTtPuP", "BPcTtQuR"},          // ittafaqa yattafiqu
+        {"zjh", 10, "", 84, "aQlScPzSjPhP", "BPlScPzSjQhR"}, // istawrada yastawridu
+        {"nbj", 8, "", 10, "aQnSpPbPjP", "BPnSpPbQjR"},      // istabara yastabiru
+        {"ivj", 8, "", 10, "aQhTvPjP", "BPhTvQjR"},          // iddakara yaddakiru
+        {"ojj", 8, "", 19, "aQoSpPjT", "BPoSpPjV"},          // idtarra yadtarru
+        {"kBh", 8, "", 27, "aQkShPahP", "BPkShPahR"},        // izdaada yazdaadu
+        {"lzu", 1, "au", 23, "lPauP", "BPlRzuR"},            // saaqa yasuuqu
+        {"lBj", 1, "ai", 24, "lPajP", "BPlQBjR"},            // saara yasiiru
+        {"yzx", 1, "ia", 25, "yPaxP", "BPyPaxR"},            // naama yanaamu
+        {"ABb", 1, "ia", 75, "APabP", "BPAPabR"},            // haaba yahaabu
+        {"uzh", 7, "", 76, "aQySuPahP", "BPySuPahR"},        // inqaada yanqaadu
+        {"mBB", 1, "ai", 0, "", ""},                         // a second and third yaa: refused
+        {"mxB", 1, "ai", 40, "mPxPL", "BPmSxQB"},            // mashaa yamshii
+        {"hrz", 1, "au", 41, "hPrPa", "BPhSrRz"},            // da'aa yad'uu
+        {"wuB", 1, "ia", 42, "wPuQBP", "BPwSuPL"},           // laqiya yalqaa
+        {"yzB", 1, "ai", 40, "yPzPL", "BPySzQB"},            // nawaa yanwii
+        {"jbz", 2, "", 46, "jPbTL", "BRjPbUB"},              // rabbaa yurabbii
+        {"wuB", 4, "", 48, "EPwSuPL", "BRwSuQB"},            // alqaa yulqii
+        {"mjB", 8, "", 52, "aQmScPjPL", "BPmScPjQB"},        // ishtaraa yashtarii
+        {"zuB", 8, "", 52, "aQcTuPL", "BPcTuQB"},            // ittaqaa yattaqii
+        {"zwB", 10, "", 55, "aQlScPzSwPL", "BPlScPzSwQB"},   // istawlaa yastawlii
+        {"jGB", 1, "aa", 44, "jPEPL", "BPjPL"},              // ra'aa yaraa
+        {"jGB", 4, "", 56, "EPjPL", "BRjQB"},                // araa yurii
+        {"zuB", 1, "ai", 43, "zPuPL", "BPuQB"},              // waqaa yaqii
+        {"eBG", 1, "ai", 74, "ePaGP", "BPeQBGR"},            // jaa'a yajii'u
+        {"GcB", 1, "ai", 45, "EPcPL", "BPEScQB"},            // ataa ya'tii
+        {"Ggi", 1, "au", 60, "EPgPiP", "BPESgRiR"},          // akhadha ya'khudhu
+        {"Gvw", 1, "au", 60, "EPvPwP", "BPESvRwR"},          // akala ya'kulu
+        {"Glj", 1, "ai", 62, "EPlPjP", "BPESlQjR"},          // asara ya'siru
+        {"lGw", 1, "aa", 64, "lPEPwP", "BPlSEPwR"},          // sa'ala yas'alu
+        {"ujG", 1, "aa", 65, "uPjPEP", "BPuSjPER"},          // qara'a yaqra'u
+        {"Gxy", 4, "", 69, "FxPyP", "BRJSxQyR"},             // aamana yu'minu
+        {"lGw", 6, "", 71, "cPlPaGPwP", "BPcPlPaGPwR"},      // tasaa'ala yatasaa'alu
+        {"Ggi", 8, "", 85, "aQcTgPiP", "BPcTgQiR"},          // ittakhadha yattakhidhu
+        {"jGl", 1, "ii", 0, "", ""},                         // no hamzated case with ii
+        {"vcb", 1, "", 0, "", ""},                           // form I without a vowel pair
+        {"jxB", 9, "", 0, "", ""},                           // no final-weak form IX
+        {"Gvw", 7, "", 0, "", ""},                           // no hamzated form VII
+        {"zhh", 1, "aa", 0, "", ""},                         // wadda: first waw and doubled
+        {"zBr", 1, "ai", 0, "", ""},                         // first waw, middle yaa
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(std::string(row.Root) + " form " + std::to_string(row.Form) + " " + row.Vowels);
+        const std::optional<TVerbRoot> root = TVerbRoot::FromIdText(row.Root);
+        ASSERT_TRUE(root.has_value());
+        const TConjugationCase* picked = FConjugator.PickCase(*root, row.Form, row.Vowels);
+        ASSERT_EQ(picked ? picked->Id() : 0, row.CaseId);
+        if (picked == nullptr)
+            continue;
+        const auto check = [](const std::string& actual, const char* expected) {
+            EXPECT_EQ(actual, expected) << IdToUnicode(actual) << " instead of " << IdToUnicode(expected);
+        };
+        check(picked->Conjugate(root->Radicals(), vmPerfect, vpHe, vvActive), row.Perfect);
+        check(picked->Conjugate(root->Radicals(), vmPresent, vpHe, vvActive), row.Present);
+    }
 }

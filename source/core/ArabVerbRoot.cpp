@@ -62,8 +62,7 @@ std::optional<TVerbRoot> TVerbRoot::FromIdText(std::string_view text)
                          : ch == Id(alHamsa)   ? rkHamza
                                                : rkSound;
     }
-    root.FDoubled =
-        root.FRadicals[1] == root.FRadicals[2] && root.FKinds[1] != rkWaw && root.FKinds[1] != rkYaa;
+    root.FDoubled = root.FRadicals[1] == root.FRadicals[2] && root.FKinds[1] == rkSound;
     return root;
 }
 

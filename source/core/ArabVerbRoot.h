@@ -18,7 +18,7 @@ public:
 
     const std::string& Radicals() const { return FRadicals; }
     TRadicalKind Kind(int position) const { return FKinds[static_cast<size_t>(position)]; }
-    // Second and third radical the same sound letter or hamza (madda, farra).
+    // Second and third radical the same sound letter (madda, farra).
     bool Doubled() const { return FDoubled; }
 
     // The type as the rule file's "roots" key names it: "sound", "doubled", or the weak and hamzated
