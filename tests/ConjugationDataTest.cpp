@@ -2,10 +2,18 @@
 
 #include "ArabAlphabet.h"
 #include "ArabUnicode.h"
+#include "ArabUtils.h"
 #include "ArabVerbConjugator.h"
+#include "ZU_FileUtils.h"
 #include "ZU_IniUtils.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -218,4 +226,171 @@ TEST_F(ConjugationDataTest, TheCasePickedForEachTypeAndForm)
         check(picked->Conjugate(root->Radicals(), vmPerfect, vpHe, vvActive), row.Perfect);
         check(picked->Conjugate(root->Radicals(), vmPresent, vpHe, vvActive), row.Present);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Agreement with reference tables written from the grammars (tests/data/conjugation-reference).
+
+namespace {
+
+// Both sides are compared in the rule file's conventions: as id text (so the order of shadda and vowel
+// in Unicode does not matter), with at most one vowel sign per letter (shadda with a vowel as the one
+// shadda-vowel sign, shadda with tanween as the shadda alone, otherwise the first sign) and without a
+// sukuun at the end of the word (the jussive, the imperative and -tum are written without it).
+std::string Normalized(const std::string& unicode)
+{
+    const std::string id = UnicodeToId(unicode);
+    std::string result;
+    bool signAfterLetter = false;
+    for (size_t i = 0; i < id.size(); ++i) {
+        TArabVowelEnum vowel;
+        if (!VowelIdToEnum(id[i], vowel)) {
+            result += id[i];
+            signAfterLetter = false;
+            continue;
+        }
+        if (!signAfterLetter)
+            result += id[i];
+        signAfterLetter = true;
+    }
+    if (!result.empty() && result.back() == VowelRow(avSukuun).IdChar)
+        result.pop_back();
+    return result;
+}
+
+struct TReferenceCell {
+    std::string Key;
+    std::string Form;
+};
+
+struct TReferenceTable {
+    std::string File;
+    std::string Type;
+    std::string Root;
+    int Form = 0;
+    std::string Vowels;
+    std::vector<TReferenceCell> Cells;
+};
+
+std::string HeaderField(const std::string& header, const std::string& name)
+{
+    const size_t start = header.find(name + ":");
+    if (start == std::string::npos)
+        return {};
+    size_t from = start + name.size() + 1;
+    while (from < header.size() && header[from] == ' ')
+        ++from;
+    // Fields are separated by three blanks; the root's letters by one.
+    const size_t end = header.find("   ", from);
+    return header.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+TReferenceTable ReadReferenceTable(const std::filesystem::path& path)
+{
+    TReferenceTable table;
+    table.File = path.filename().string();
+    std::istringstream lines(ReadFileBytes(path.string()));
+    std::string line;
+    std::getline(lines, line);
+    std::string root = HeaderField(line, "root");
+    std::erase(root, ' ');
+    table.Root = UnicodeToId(root);
+    table.Form = std::stoi(HeaderField(line, "form"));
+    table.Vowels = HeaderField(line, "vowels");
+    table.Type = HeaderField(line, "type");
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const size_t tab = line.find('\t');
+        const size_t second = line.find('\t', tab + 1);
+        table.Cells.push_back(
+            {line.substr(0, tab),
+             line.substr(tab + 1, second == std::string::npos ? std::string::npos : second - tab - 1)});
+    }
+    return table;
+}
+
+// The cell of a key as arabtool prints it: "MODE VOICE PERSON" or "ptcA - -", "ptcP - -", "noun - -".
+std::string OurCell(const TConjugationCase& conjugationCase, const std::string& root, const std::string& key)
+{
+    static const char* const modes[] = {"present", "perfect", "subjunctive", "jussive", "imperative"};
+    static const char* const persons[] = {"I",  "youM",  "youF",  "he",    "she",
+                                          "we", "youMP", "youFP", "theyM", "theyF"};
+    if (key == "ptcA - -")
+        return conjugationCase.ActiveParticiple(root);
+    if (key == "ptcP - -")
+        return conjugationCase.PassiveParticiple(root);
+    if (key == "noun - -")
+        return conjugationCase.RootVerbalNoun(root);
+    std::istringstream words(key);
+    std::string mode, voice, person;
+    words >> mode >> voice >> person;
+    for (int m = 0; m < VerbModeCount; ++m)
+        for (int p = 0; p < VerbPersonCount; ++p)
+            if (mode == modes[m] && person == persons[p])
+                return conjugationCase.Conjugate(root, static_cast<TVerbMode>(m), static_cast<TVerbPerson>(p),
+                                                 voice == "passive" ? vvPassive : vvActive);
+    ADD_FAILURE() << "unknown key " << key;
+    return {};
+}
+
+} // namespace
+
+TEST_F(ConjugationDataTest, AgreesWithTheReferenceTablesCellByCell)
+{
+    // Cells where the reference and the rule file differ on purpose, with the reason; none at present.
+    const std::map<std::pair<std::string, std::string>, std::string> knownDifferences = {};
+    struct TTally {
+        int Cells = 0;
+        int Agreeing = 0;
+        int NounsNotGiven = 0;
+        int Refused = 0;
+    };
+    std::map<std::string, TTally> byType;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ARAB_REFERENCE_DIR))
+        if (entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 40u);
+    for (const std::filesystem::path& path : files) {
+        const TReferenceTable table = ReadReferenceTable(path);
+        SCOPED_TRACE(table.File);
+        TTally& tally = byType[table.Type];
+        const std::optional<TVerbRoot> root = TVerbRoot::FromIdText(table.Root);
+        ASSERT_TRUE(root.has_value()) << table.Root;
+        const TConjugationCase* picked =
+            FConjugator.PickCase(*root, table.Form, table.Form == 1 ? table.Vowels : std::string());
+        if (picked == nullptr) {
+            tally.Refused += static_cast<int>(table.Cells.size());
+            ADD_FAILURE() << "refused: " << UncoveredRootMessage(table.Root, root, table.Form, table.Vowels);
+            continue;
+        }
+        for (const TReferenceCell& cell : table.Cells) {
+            SCOPED_TRACE(cell.Key);
+            ++tally.Cells;
+            const std::string ours = OurCell(*picked, root->Radicals(), cell.Key);
+            if (cell.Key == "noun - -" && ours.empty() && table.Form == 1) {
+                ++tally.NounsNotGiven;
+                continue;
+            }
+            const bool agrees = Normalized(IdToUnicode(ours)) == Normalized(cell.Form);
+            tally.Agreeing += agrees ? 1 : 0;
+            const bool known = knownDifferences.count({table.File, cell.Key}) > 0;
+            EXPECT_NE(agrees, known) << "ours " << IdToUnicode(ours) << ", reference " << cell.Form
+                                     << " (case " << picked->Id() << ")";
+        }
+    }
+    int cells = 0, agreeing = 0;
+    for (const auto& [type, tally] : byType) {
+        std::cout << "[ reference ] " << type << ": " << tally.Agreeing << " / " << tally.Cells
+                  << " cells agree"
+                  << (tally.NounsNotGiven
+                          ? ", " + std::to_string(tally.NounsNotGiven) + " lexical nouns not given"
+                          : std::string())
+                  << '\n';
+        cells += tally.Cells;
+        agreeing += tally.Agreeing;
+    }
+    std::cout << "[ reference ] all: " << agreeing << " / " << cells << " cells agree\n";
 }
