@@ -394,3 +394,30 @@ TEST_F(ConjugationDataTest, AgreesWithTheReferenceTablesCellByCell)
     }
     std::cout << "[ reference ] all: " << agreeing << " / " << cells << " cells agree\n";
 }
+
+TEST_F(ConjugationDataTest, ChooseTypedRootAsTheWindowDoes)
+{
+    const auto ramaa = FConjugator.ChooseTypedRoot("jPxPL", 1, "ai");
+    ASSERT_TRUE(ramaa.Root.has_value());
+    ASSERT_NE(ramaa.Case, nullptr);
+    EXPECT_EQ(ramaa.Root->Radicals(), "jxB");
+    EXPECT_EQ(ramaa.Case->Id(), 40);
+    EXPECT_EQ(FConjugator.Conjugate(ramaa.Case->Id(), ramaa.Root->Radicals(), vmJussive, vpHe, vvActive),
+              "BPjSxQ");
+    EXPECT_EQ(ramaa.Case->RootVerbalNoun(ramaa.Root->Radicals()), "jPxSBZ"); // a sample verb
+
+    // The vowel pair counts in form I only.
+    EXPECT_EQ(FConjugator.ChooseTypedRoot("nbj", 8, "au").Case->Id(), 10);
+    EXPECT_EQ(FConjugator.ChooseTypedRoot("nbj", 8, "").Case->Id(), 10);
+    EXPECT_EQ(FConjugator.ChooseTypedRoot("nbj", 1, "").Case, nullptr);
+
+    const auto unsupported = FConjugator.ChooseTypedRoot("jxB", 9, "");
+    EXPECT_TRUE(unsupported.Root.has_value());
+    EXPECT_EQ(unsupported.Case, nullptr);
+    EXPECT_EQ(
+        UncoveredRootMessageBosnian("jxB", unsupported.Root, 9, ""),
+        "Za korijen ove vrste (treći yaa) nema pravila u vrsti IX: ovaj korijen se ne može promijeniti.");
+    const auto notARoot = FConjugator.ChooseTypedRoot("vc", 1, "au");
+    EXPECT_FALSE(notARoot.Root.has_value());
+    EXPECT_EQ(notARoot.Case, nullptr);
+}

@@ -595,6 +595,16 @@ const TConjugationCase* TArabVerbConjugator::PickCase(const TVerbRoot& root, int
     return byType;
 }
 
+TArabVerbConjugator::TTypedRoot TArabVerbConjugator::ChooseTypedRoot(std::string_view idText, int form,
+                                                                     std::string_view vowels) const
+{
+    TTypedRoot typed;
+    typed.Root = TVerbRoot::FromIdText(idText);
+    if (typed.Root)
+        typed.Case = PickCase(*typed.Root, form, form == 1 ? vowels : std::string_view());
+    return typed;
+}
+
 std::string RomanFormNumber(int form)
 {
     static const char* const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};

@@ -264,8 +264,7 @@ int RunConjugate(const TArguments& arguments)
     if (typedRoot) {
         if (*form != 1)
             vowels.clear();
-        const std::optional<TVerbRoot> root = TVerbRoot::FromIdText(*verb);
-        const TConjugationCase* picked = root ? conjugator.PickCase(*root, *form, vowels) : nullptr;
+        const auto [root, picked] = conjugator.ChooseTypedRoot(*verb, *form, vowels);
         if (picked == nullptr)
             throw std::runtime_error(UncoveredRootMessage(*verb, root, *form, vowels));
         try {
