@@ -414,9 +414,8 @@ TEST_F(ConjugationDataTest, ChooseTypedRootAsTheWindowDoes)
     const auto unsupported = FConjugator.ChooseTypedRoot("jxB", 9, "");
     EXPECT_TRUE(unsupported.Root.has_value());
     EXPECT_EQ(unsupported.Case, nullptr);
-    EXPECT_EQ(
-        UncoveredRootMessageBosnian("jxB", unsupported.Root, 9, ""),
-        "Za korijen ove vrste (treći yaa) nema pravila u vrsti IX: ovaj korijen se ne može promijeniti.");
+    EXPECT_EQ(UncoveredRootMessageBosnian(unsupported.Root, 9, ""),
+              "Za ovakav korijen (treći yaa) nema pravila u vrsti IX: ovaj glagol se ne može promijeniti.");
     const auto notARoot = FConjugator.ChooseTypedRoot("vc", 1, "au");
     EXPECT_FALSE(notARoot.Root.has_value());
     EXPECT_EQ(notARoot.Case, nullptr);

@@ -620,11 +620,9 @@ TEST_F(ConjugatorTest, TheRefusalSaysWhatIsNotCovered)
               "file does not cover this type");
     EXPECT_EQ(UncoveredRootMessage("vcbj", std::nullopt, 1, "au"),
               "\"vcbj\" is not a root of three radicals");
-    EXPECT_EQ(
-        UncoveredRootMessageBosnian("jxB", ramaa, 9, ""),
-        "Za korijen ove vrste (treći yaa) nema pravila u vrsti IX: ovaj korijen se ne može promijeniti.");
-    EXPECT_EQ(UncoveredRootMessageBosnian("vcbj", std::nullopt, 1, "au"),
-              "Korijen mora imati tri suglasnika.");
+    EXPECT_EQ(UncoveredRootMessageBosnian(ramaa, 9, ""),
+              "Za ovakav korijen (treći yaa) nema pravila u vrsti IX: ovaj glagol se ne može promijeniti.");
+    EXPECT_EQ(UncoveredRootMessageBosnian(std::nullopt, 1, "au"), "Korijen mora imati tri suglasnika.");
 }
 
 TEST_F(ConjugatorTest, TheFormOneVerbalNounOfATypedRootOnlyForSampleVerbs)

@@ -626,18 +626,17 @@ std::string UncoveredRootMessage(std::string_view text, const std::optional<TVer
     return message.append(": the rule file does not cover this type");
 }
 
-std::string UncoveredRootMessageBosnian(std::string_view text, const std::optional<TVerbRoot>& root, int form,
+std::string UncoveredRootMessageBosnian(const std::optional<TVerbRoot>& root, int form,
                                         std::string_view vowels)
 {
-    (void)text;
     std::string message;
     if (!root)
         return message.append("Korijen mora imati tri suglasnika.");
-    message.append("Za korijen ove vrste (")
+    message.append("Za ovakav korijen (")
         .append(RootTypeDescription(*root))
         .append(") nema pravila u vrsti ");
     message.append(RomanFormNumber(form));
     if (form == 1)
         message.append(" s vokalima ").append(vowels);
-    return message.append(": ovaj korijen se ne može promijeniti.");
+    return message.append(": ovaj glagol se ne može promijeniti.");
 }

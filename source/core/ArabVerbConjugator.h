@@ -202,7 +202,7 @@ private:
 // type (and vowel pair); English for arabtool, Bosnian (UTF-8) for the window.
 std::string UncoveredRootMessage(std::string_view text, const std::optional<TVerbRoot>& root, int form,
                                  std::string_view vowels);
-std::string UncoveredRootMessageBosnian(std::string_view text, const std::optional<TVerbRoot>& root, int form,
+std::string UncoveredRootMessageBosnian(const std::optional<TVerbRoot>& root, int form,
                                         std::string_view vowels);
 // The form's number as a Roman numeral, I to X.
 std::string RomanFormNumber(int form);
