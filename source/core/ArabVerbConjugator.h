@@ -183,9 +183,10 @@ public:
     // the root's type. Null when none does.
     const TConjugationCase* PickCase(const TVerbRoot& root, int form, std::string_view vowels) const;
 
-    // A root typed as id text, in a form and (form I) a vowel pair: the root and its case, or none of
-    // them. Conjugate Root->Radicals() with Case (its RootVerbalNoun for the verbal noun); without a
-    // case, show UncoveredRootMessageBosnian.
+    // A root typed as id text, in a form and (form I) a vowel pair: the root (none when the text is not
+    // three radicals) and the case picked for it (none when no case serves it). Conjugate
+    // Root->Radicals() with Case, its RootVerbalNoun for the verbal noun; without a case, show
+    // UncoveredRootMessageBosnian.
     struct TTypedRoot {
         std::optional<TVerbRoot> Root;
         const TConjugationCase* Case = nullptr;
