@@ -19,11 +19,13 @@ class TADQuery;
 class TRowLabel : public QLabel {
 public:
     using TClick = std::function<void(TRowLabel* label)>;
+    using TContextMenu = std::function<void(TRowLabel* label, const QPoint& globalPos)>;
 
     TRowLabel(QWidget* parent, int tag);
 
     int Tag() const { return FTag; }
     void SetOnClick(TClick onClick) { FOnClick = std::move(onClick); }
+    void SetOnContextMenu(TContextMenu onContextMenu) { FOnContextMenu = std::move(onContextMenu); }
 
     // Shows the text on one line, sized to it; Wrap breaks it again from this text.
     void SetWholeText(const QString& text);
@@ -36,10 +38,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int FTag;
     TClick FOnClick;
+    TContextMenu FOnContextMenu;
     QString FWholeText;
 };
 
@@ -107,6 +111,17 @@ public:
     // Takes effect at the next placing of the rows.
     void SetRowHeight(int rowHeight) { FRowHeight = rowHeight; }
 
+    // The size of the Arabic text in percent of the design's; the rows grow with it.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int percent);
+    // The row height at the current zoom.
+    int ZoomedRowHeight() const { return FRowHeight * FZoom / 100; }
+
+    // The item of a shown row: an entry or an example.
+    TADTranslation* ItemAt(int row) const;
+    // The shown rows as copied, one per line.
+    QString RowsText() const;
+
     // The labels of a row of 0 .. LabelCount() - 1; other rows fail "Illegal index".
     QLabel* ArabLabel(int row) const;
     QLabel* MarkLabel(int row) const;
@@ -137,7 +152,12 @@ protected:
     void ItemClick(TRowLabel* label);
     // The top of a row: its place in a list of rows of RowHeight, below the lines that the rows
     // above it gained by wrapping.
-    int RowTop(int row) const { return row * FRowHeight + FRowHeight / 2 + FWrapOffset; }
+    int RowTop(int row) const { return row * ZoomedRowHeight() + ZoomedRowHeight() / 2 + FWrapOffset; }
+    // How much lower than a row's Arabic text its marker and translation sit: 12 pixels at the
+    // design's size, so that they stay beside the middle of the Arabic text as it grows.
+    int SmallTextOffset() const { return (24 * FZoom - 1200) / 100; }
+    // The context menu of a row's labels: copy the row, copy its Arabic, speak it.
+    void RowContextMenu(TRowLabel* label, const QPoint& globalPos) const;
     // Wraps the row's Arabic text to the room left of its right edge and its translation to the
     // room right of its left edge, then moves the rows below down by the height the row gained.
     void WrapRow(int row, int arabWidth, int translationLeft);
@@ -154,6 +174,7 @@ private:
     const TDataList<TADEntryExample>* FExamples = nullptr;
     QWidget* FPanel;
     int FRowHeight = 42;
+    int FZoom = 100;
     int FWrapOffset = 0; // while placing: the height gained by the rows placed so far
     QChar FArabSpace;    // the font character of the space letter
     // Guarded: should the panel go first, the labels go with it.
