@@ -6,8 +6,50 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+class TContextMenuHook : public QObject {
+public:
+    TContextMenuHook(QWidget* widget, std::function<QMenu*()> build)
+        : QObject(widget), FBuild(std::move(build))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        QPoint at;
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::RightButton)
+                return false;
+            at = mouse->globalPosition().toPoint();
+        } else if (event->type() == QEvent::ContextMenu) {
+            if (FMenu != nullptr && FMenu->isVisible())
+                return true; // the press of the same click opened it
+            at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        } else {
+            return false;
+        }
+        FMenu = FBuild();
+        if (FMenu != nullptr)
+            FMenu->popup(at);
+        return true;
+    }
+
+private:
+    std::function<QMenu*()> FBuild;
+    QPointer<QMenu> FMenu;
+};
+
+} // namespace
 
 QString UnicodeArabic(std::string_view id)
 {
@@ -27,7 +69,8 @@ void CopyToClipboard(const QString& text)
 QMenu* NewContextMenu(QWidget* parent)
 {
     auto* menu = new QMenu(parent);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Hidden once a choice is made or the user clicks elsewhere; the choice runs before it goes.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     return menu;
 }
 
@@ -39,7 +82,7 @@ QAction* AddMenuAction(QMenu* menu, const char* name, const QString& caption, st
     return action;
 }
 
-void PopUp(QMenu* menu, const QPoint& globalPos)
+void SetContextMenu(QWidget* widget, std::function<QMenu*()> build)
 {
-    menu->popup(globalPos);
+    new TContextMenuHook(widget, std::move(build));
 }

@@ -20,8 +20,10 @@ QString UnicodeArabic(std::string_view id);
 QString CopiedRow(const TADTranslation& item);
 void CopyToClipboard(const QString& text);
 
-// A context menu of the widget that deletes itself once closed.
+// A context menu of the widget that deletes itself once hidden.
 QMenu* NewContextMenu(QWidget* parent);
 QAction* AddMenuAction(QMenu* menu, const char* name, const QString& caption, std::function<void()> run);
-// Pops the menu up at the global position without waiting for the choice.
-void PopUp(QMenu* menu, const QPoint& globalPos);
+// Gives the widget a context menu, built when asked for (none: no menu) and popped up without
+// waiting for the choice. A press of the right button opens it, and so does a context-menu event
+// that the press did not already answer.
+void SetContextMenu(QWidget* widget, std::function<QMenu*()> build);

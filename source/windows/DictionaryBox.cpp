@@ -9,7 +9,6 @@
 #include "QtText.h"
 #include "ZU_Errors.h"
 
-#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
@@ -159,16 +158,6 @@ void TRowLabel::mouseReleaseEvent(QMouseEvent* event)
         FOnClick(this);
 }
 
-void TRowLabel::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (!FOnContextMenu) {
-        QLabel::contextMenuEvent(event);
-        return;
-    }
-    event->accept();
-    FOnContextMenu(this, event->globalPos());
-}
-
 // TDictionaryBox
 
 TDictionaryBox::TDictionaryBox(QWidget* panel, TItemClick onItemClick)
@@ -249,7 +238,7 @@ TRowLabel* TDictionaryBox::NewRowLabel(int row) const
     auto* label = new TRowLabel(FScrollBox->widget(), row);
     label->setTextFormat(Qt::PlainText);
     label->hide();
-    label->SetOnContextMenu([this](TRowLabel* clicked, const QPoint& at) { RowContextMenu(clicked, at); });
+    SetContextMenu(label, [this, label] { return NewRowMenu(label); });
     return label;
 }
 
@@ -270,7 +259,7 @@ void TDictionaryBox::CreateMarkLabel(int row)
     TRowLabel* label = new TMarkLabel(FScrollBox->widget(), row);
     label->setTextFormat(Qt::PlainText);
     label->hide();
-    label->SetOnContextMenu([this](TRowLabel* clicked, const QPoint& at) { RowContextMenu(clicked, at); });
+    SetContextMenu(label, [this, label] { return NewRowMenu(label); });
     QFont font = SansFont(8);
     font.setBold(true);
     label->setFont(font);
@@ -502,11 +491,11 @@ void TDictionaryBox::SetZoom(int percent)
     Refresh();
 }
 
-void TDictionaryBox::RowContextMenu(TRowLabel* label, const QPoint& globalPos) const
+QMenu* TDictionaryBox::NewRowMenu(TRowLabel* label) const
 {
     const int row = label->Tag();
     if (row >= RowCount())
-        return;
+        return nullptr;
     const TADTranslation* item = ItemAt(row);
     // The texts are taken now: the menu outlives nothing of the row.
     const QString copied = CopiedRow(*item);
@@ -517,7 +506,7 @@ void TDictionaryBox::RowContextMenu(TRowLabel* label, const QPoint& globalPos) c
     AddMenuAction(menu, "actCopy", "Kopiraj", [copied] { CopyToClipboard(copied); });
     AddMenuAction(menu, "actCopyArabic", "Kopiraj arapski", [arabic] { CopyToClipboard(arabic); });
     AddMenuAction(menu, "actSpeak", "Izgovori", [id] { SpeakArabic(id); });
-    PopUp(menu, globalPos);
+    return menu;
 }
 
 void TDictionaryBox::CheckRow(int row) const

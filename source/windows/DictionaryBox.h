@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QScrollArea;
 class TADQuery;
 
@@ -19,13 +20,11 @@ class TADQuery;
 class TRowLabel : public QLabel {
 public:
     using TClick = std::function<void(TRowLabel* label)>;
-    using TContextMenu = std::function<void(TRowLabel* label, const QPoint& globalPos)>;
 
     TRowLabel(QWidget* parent, int tag);
 
     int Tag() const { return FTag; }
     void SetOnClick(TClick onClick) { FOnClick = std::move(onClick); }
-    void SetOnContextMenu(TContextMenu onContextMenu) { FOnContextMenu = std::move(onContextMenu); }
 
     // Shows the text on one line, sized to it; Wrap breaks it again from this text.
     void SetWholeText(const QString& text);
@@ -38,12 +37,10 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int FTag;
     TClick FOnClick;
-    TContextMenu FOnContextMenu;
     QString FWholeText;
 };
 
@@ -156,8 +153,9 @@ protected:
     // How much lower than a row's Arabic text its marker and translation sit: 12 pixels at the
     // design's size, so that they stay beside the middle of the Arabic text as it grows.
     int SmallTextOffset() const { return (24 * FZoom - 1200) / 100; }
-    // The context menu of a row's labels: copy the row, copy its Arabic, speak it.
-    void RowContextMenu(TRowLabel* label, const QPoint& globalPos) const;
+    // The context menu of a row's labels: copy the row, copy its Arabic, speak it. None for a
+    // hidden row.
+    QMenu* NewRowMenu(TRowLabel* label) const;
     // Wraps the row's Arabic text to the room left of its right edge and its translation to the
     // room right of its left edge, then moves the rows below down by the height the row gained.
     void WrapRow(int row, int arabWidth, int translationLeft);

@@ -218,9 +218,7 @@ void TfrmConjugator::FormCreate()
         QFont font = label->font();
         font.setFamily(face);
         label->setFont(font);
-        label->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(label, &QLabel::customContextMenuRequested, this,
-                [this, label](const QPoint& pos) { FormContextMenu(label, pos); });
+        SetContextMenu(label, [this, label] { return NewFormMenu(label); });
     }
 }
 
@@ -230,14 +228,14 @@ void TfrmConjugator::ShowForm(QLabel* label, const std::string& id)
     FFormIds[label] = id;
 }
 
-void TfrmConjugator::FormContextMenu(QLabel* label, const QPoint& pos)
+QMenu* TfrmConjugator::NewFormMenu(QLabel* label)
 {
     const auto found = FFormIds.find(label);
     const std::string id = found != FFormIds.end() ? found->second : std::string();
     QMenu* menu = NewContextMenu(label);
     menu->setObjectName("mnuForm");
     AddMenuAction(menu, "actSpeak", "Izgovori", [id] { SpeakArabic(id); })->setEnabled(!id.empty());
-    PopUp(menu, label->mapToGlobal(pos));
+    return menu;
 }
 
 void TfrmConjugator::FormDestroy()

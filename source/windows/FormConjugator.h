@@ -13,7 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPoint;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -58,7 +58,7 @@ private:
     // Shows the form's id text in the label and keeps it for speaking.
     void ShowForm(QLabel* label, const std::string& id);
     // "Izgovori": speaks the form that the label shows.
-    void FormContextMenu(QLabel* label, const QPoint& pos);
+    QMenu* NewFormMenu(QLabel* label);
 
     std::unique_ptr<TArabVerbConjugator> FConjugator;
     std::string FVerb;
