@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -364,4 +365,37 @@ TEST_F(ArabEditTest, PastingUnicodeArabicInsertsItAtTheCaretAsTyped)
     QGuiApplication::clipboard()->setText(QString::fromUtf8("\u064F\u062A")); // damma, taa
     Press(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(FEdit->IdText(), "bPc");
+}
+
+TEST_F(ArabEditTest, CopyAndTheBoxMenuGiveUnicodeArabic)
+{
+    Type("ktb"); // كتب
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier); // nothing selected: the whole text
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("\u0643\u062A\u0628"));
+    FEdit->setSelection(0, 1); // the leftmost letter shown: baa, the last one typed
+    Press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("\u0628"));
+    EXPECT_EQ(FEdit->IdText(), "vc");
+
+    // The box's own menu: "Kopiraj" copies Unicode, "Zalijepi" pastes it as Ctrl+V does.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u0628\u064E")); // بَ
+    QTest::mouseClick(FEdit, Qt::RightButton, {}, FEdit->rect().center());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = menu->findChild<QAction*>("actPasteArabic");
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->text(), "Zalijepi");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(FEdit->IdText(), "vcbP");
+
+    QTest::mouseClick(FEdit, Qt::RightButton, {}, FEdit->rect().center());
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* copy = menu->findChild<QAction*>("actCopyArabic");
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("\u0643\u062A\u0628\u064E"));
 }

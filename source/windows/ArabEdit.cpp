@@ -1,5 +1,6 @@
 #include "ArabEdit.h"
 
+#include "ArabActions.h"
 #include "ArabAlphabet.h"
 #include "ArabLetterData.h"
 #include "ArabUnicode.h"
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -33,6 +35,17 @@ TArabEdit::TArabEdit(QWidget* parent) : QLineEdit(parent)
     setLayoutDirection(Qt::LeftToRight);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, &TArabEdit::DisplayChanged);
+    // The line edit's own menu would copy font characters and paste Latin text into the picture.
+    SetContextMenu(this, [this] {
+        QMenu* menu = NewContextMenu(this);
+        AddMenuAction(menu, "actCopyArabic", "Kopiraj", [this] {
+            if (!FIdText.empty())
+                CopyToClipboard(UnicodeArabic(SelectedIdText()));
+        })->setEnabled(!FIdText.empty());
+        AddMenuAction(menu, "actPasteArabic", "Zalijepi",
+                      [this] { PasteUnicode(QGuiApplication::clipboard()->text()); });
+        return menu;
+    });
 }
 
 void TArabEdit::SetIdText(const std::string& id)
@@ -56,6 +69,17 @@ void TArabEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
         PasteUnicode(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    // What the box shows is font text: other programs get the Arabic as Unicode.
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        if (!FIdText.empty())
+            CopyToClipboard(UnicodeArabic(SelectedIdText()));
+        if (event->matches(QKeySequence::Cut) && hasSelectedText()) {
+            ReplaceSelection("");
+            DisplayChanged();
+        }
         event->accept();
         return;
     }
@@ -204,6 +228,14 @@ void TArabEdit::ReplaceSelection(std::string_view ids)
 {
     const auto [from, to] = InsertionSpan();
     FIdText.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), ids);
+}
+
+std::string TArabEdit::SelectedIdText() const
+{
+    const auto [from, to] = InsertionSpan();
+    if (from == to)
+        return FIdText;
+    return FIdText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
 }
 
 std::string TArabEdit::IdTextWithInsertion(std::string_view ids) const

@@ -35,6 +35,8 @@ public:
     // paste the clipboard's text): what has no id character is skipped, blanks at the ends are dropped,
     // a vowel next to another vowel is refused. Text without Arabic changes nothing.
     void PasteUnicode(const QString& text);
+    // The selected id text, or the whole when nothing is selected.
+    std::string SelectedIdText() const;
     // The id text the box would hold with ids inserted at the caret (over a selection).
     std::string IdTextWithInsertion(std::string_view ids) const;
 
