@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdint>
@@ -103,6 +104,8 @@ TEST(QtPlatform, InstallsTheQtPlayerAndFontInstaller)
     ASSERT_TRUE(QFile::exists(QString::fromStdString(dejaVu)));
     EXPECT_TRUE(AddFontResource(dejaVu));
     EXPECT_TRUE(PlayWav(folder.Write("s.wav", SilentWav(50)), false));
+    // Qt reads the file on a thread of its own: the folder (and the process) must outlive that.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QtPlayerIsLoading(); }, 5000));
     SetWavPlayer(nullptr);
     SetFontInstaller(nullptr);
 }

@@ -84,6 +84,11 @@ bool QtPlayerIsPlaying()
     return SharedPlayer().isPlaying();
 }
 
+bool QtPlayerIsLoading()
+{
+    return SharedPlayer().status() == QSoundEffect::Loading;
+}
+
 bool QtAddFont(const std::string& fontFile)
 {
     return QFontDatabase::addApplicationFont(QString::fromStdString(fontFile)) != -1;

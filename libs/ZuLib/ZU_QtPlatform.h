@@ -15,6 +15,8 @@ bool QtPlayWav(const std::string& fileName, bool wait);
 // The file the shared player was last given, and whether it is playing now.
 std::string QtPlayerSource();
 bool QtPlayerIsPlaying();
+// Whether the shared player is still reading its file (on Qt's own thread).
+bool QtPlayerIsLoading();
 
 // QFontDatabase::addApplicationFont; false when no font was added.
 bool QtAddFont(const std::string& fontFile);
