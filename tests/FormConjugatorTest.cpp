@@ -383,7 +383,7 @@ TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfThe
         const char* Name;
         QRect Geometry;
     } rows[] = {
-        {"GroupBox1", {24, 16, 121, 87}},       {"optRegular", {20, 29, 92, 17}},
+        {"GroupBox1", {24, 16, 345, 160}},      {"optRegular", {20, 29, 92, 17}},
         {"cboVerbForm", {246, 52, 61, 28}},     {"GroupBox3", {16, 184, 361, 193}},
         {"lblVerbalNoun", {162, 25, 203, 37}},  {"lblActPart", {162, 81, 138, 37}},
         {"lblPassPart", {162, 137, 162, 37}},   {"lblStatus", {18, 392, 359, 153}},
