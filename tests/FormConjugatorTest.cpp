@@ -8,6 +8,7 @@
 #include "ZU_ControlUtils.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -532,6 +533,13 @@ TEST_F(FormConjugatorTest, TheFormIVerbalNounOfATypedRootOnlyForASampleVerb)
     EXPECT_EQ(Label("lblVerbalNoun")->text(), "");
     Choose("cboVerbMode", vmPerfect);
     EXPECT_EQ(Person(vpWe)->text(), Font("lPvPyTa"));
+
+    // A pasted root with its vowel signs.
+    Find<TArabEdit>("edtRoot")->Clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("سَكَتَ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FWindow->Verb(), "lvc");
+    EXPECT_EQ(Person(vpI)->text(), Font("lPvPcV"));
 }
 
 TEST_F(FormConjugatorTest, ARootThatCannotBeConjugatedShowsWhyAndNoResults)
