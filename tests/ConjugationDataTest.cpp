@@ -420,3 +420,39 @@ TEST_F(ConjugationDataTest, ChooseTypedRootAsTheWindowDoes)
     EXPECT_FALSE(notARoot.Root.has_value());
     EXPECT_EQ(notARoot.Case, nullptr);
 }
+
+TEST_F(ConjugationDataTest, AFinalNOrTOfATypedRootMergesWithTheSameLetterOfTheEnding)
+{
+    const struct {
+        const char* Root;
+        int Form;
+        const char* Vowels;
+        TVerbMode Mode;
+        TVerbPerson Person;
+        TVerbVoice Voice;
+        const char* Expected;
+    } rows[] = {
+        {"سكن", 1, "au", vmPerfect, vpWe, vvActive, "سَكَنَّا"},
+        {"سكن", 1, "au", vmPerfect, vpTheyF, vvPassive, "سُكِنَّ"},
+        {"سكن", 1, "au", vmPresent, vpTheyF, vvActive, "يَسْكُنَّ"},
+        {"سكن", 1, "au", vmImperative, vpYouFP, vvActive, "اُسْكُنَّ"},
+        {"سكن", 1, "au", vmPerfect, vpI, vvActive, "سَكَنْتُ"},
+        {"سكن", 2, "", vmPerfect, vpWe, vvActive, "سَكَّنَّا"},
+        {"سكن", 4, "", vmJussive, vpYouFP, vvActive, "تُسْكِنَّ"},
+        {"سكت", 1, "au", vmPerfect, vpI, vvActive, "سَكَتُّ"},
+        {"سكت", 1, "au", vmPerfect, vpYouM, vvPassive, "سُكِتَّ"},
+        {"سكت", 1, "au", vmPerfect, vpYouMP, vvActive, "سَكَتُّم"},
+        {"سكت", 1, "au", vmPerfect, vpWe, vvActive, "سَكَتْنَا"},
+        {"سكت", 10, "", vmPerfect, vpI, vvActive, "اِسْتَسْكَتُّ"},
+        {"سكت", 10, "", vmPerfect, vpYouF, vvPassive, "اُسْتُسْكِتِّ"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Root) + " " + std::to_string(row.Form) + " " + std::to_string(row.Mode) +
+                     " " + std::to_string(row.Person));
+        const auto typed = FConjugator.ChooseTypedRoot(UnicodeToId(row.Root), row.Form, row.Vowels);
+        ASSERT_TRUE(typed.Root.has_value());
+        ASSERT_NE(typed.Case, nullptr);
+        EXPECT_EQ(IdToUnicode(typed.Case->Conjugate(typed.Root->Radicals(), row.Mode, row.Person, row.Voice)),
+                  row.Expected);
+    }
+}

@@ -1,11 +1,14 @@
 #include "QtTestSupport.h"
 
 #include "ArabAlphabet.h"
+#include "ArabEdit.h"
+#include "ArabVerbRoot.h"
 #include "FormConjugator.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,9 +54,11 @@ protected:
     }
 
     // Creates and shows the window on the rule file's text.
-    TfrmConjugator& Open(const std::string& rules)
+    TfrmConjugator& Open(const std::string& rules) { return OpenFile(FFolder.Write("rules.ini", rules)); }
+
+    TfrmConjugator& OpenFile(const std::string& rulesFile)
     {
-        LoadData("ConjugationIniFile=" + FFolder.Write("rules.ini", rules) + "\n");
+        LoadData("ConjugationIniFile=" + rulesFile + "\n");
         FWindow = std::make_unique<TfrmConjugator>();
         FWindow->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(FWindow.get()));
@@ -80,6 +85,29 @@ protected:
         for (int i = 0; i < index; ++i)
             QTest::keyClick(box, Qt::Key_Down);
         ASSERT_EQ(box->currentIndex(), index) << name;
+    }
+
+    // Chooses "Upiši korijen" with a click and types the keys into the root box.
+    void TypeRoot(const char* keys)
+    {
+        QRadioButton* option = Find<QRadioButton>("optTyped");
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+        ASSERT_TRUE(option->isChecked());
+        QWidget* box = Find<QWidget>("edtRoot");
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+    }
+
+    void ExpectNoResults() const
+    {
+        for (const char* name : {"lblActPart", "lblPassPart", "lblVerbalNoun"})
+            EXPECT_EQ(Label(name)->text(), "") << name;
+        for (int person = 0; person < VerbPersonCount; ++person)
+            EXPECT_EQ(Person(person)->text(), "") << PersonNames[person];
+        EXPECT_EQ(FWindow->Case(), nullptr);
+        EXPECT_FALSE(Combo("cboVerbMode")->isEnabled());
+        EXPECT_FALSE(Combo("cboActive")->isEnabled());
     }
 
     static QString Font(const std::string& id) { return FontTextToQString(GetArabAlphabet().IdToFont(id)); }
@@ -383,7 +411,7 @@ TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfThe
         const char* Name;
         QRect Geometry;
     } rows[] = {
-        {"GroupBox1", {24, 16, 121, 87}},       {"optRegular", {20, 29, 92, 17}},
+        {"GroupBox1", {24, 16, 345, 160}},      {"optRegular", {20, 29, 92, 17}},
         {"cboVerbForm", {246, 52, 61, 28}},     {"GroupBox3", {16, 184, 361, 193}},
         {"lblVerbalNoun", {162, 25, 203, 37}},  {"lblActPart", {162, 81, 138, 37}},
         {"lblPassPart", {162, 137, 162, 37}},   {"lblStatus", {18, 392, 359, 153}},
@@ -401,6 +429,16 @@ TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfThe
     }
     EXPECT_EQ(Find<QPushButton>("btnClose")->text(), "Zatvori");
     EXPECT_EQ(Find<QRadioButton>("optRegular")->text(), "Primjeri");
+    EXPECT_EQ(Find<QRadioButton>("optTyped")->text(), QString::fromUtf8("Upiši korijen"));
+    // The typed root's controls stand in the option box, clear of the form's drop-down list.
+    for (const char* name : {"optTyped", "edtRoot", "cboVowels"}) {
+        SCOPED_TRACE(name);
+        QWidget* widget = Find<QWidget>(name);
+        EXPECT_EQ(widget->parentWidget(), Find<QWidget>("GroupBox1"));
+        EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+        const QRect inWindow(widget->mapTo(FWindow.get(), QPoint(0, 0)), widget->size());
+        EXPECT_FALSE(inWindow.intersects(Find<QWidget>("cboVerbForm")->geometry()));
+    }
 
     const struct {
         const char* Caption;
@@ -409,7 +447,8 @@ TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfThe
     } captions[] = {
         {"lblStaticForm", "cboVerbForm", "Vrsta"}, {"Label9", "lblVerbalNoun", "Glagolska imenica"},
         {"Label5", "lblActPart", "Akt. particip"}, {"Label7", "lblPassPart", "Pas. particip"},
-        {"Label8", "cboVerbMode", "Vrijeme"},      {"Label10", "cboActive", "Aktiv"}};
+        {"Label8", "cboVerbMode", "Vrijeme"},      {"Label10", "cboActive", "Aktiv"},
+        {"lblVowels", "cboVowels", "Vokali"}};
     for (const auto& row : captions) {
         SCOPED_TRACE(row.Caption);
         QLabel* caption = Label(row.Caption);
@@ -418,4 +457,140 @@ TEST_F(FormConjugatorTest, ControlsStandAtTheirDesignPlacesAndCaptionsClearOfThe
         EXPECT_LT(caption->geometry().right(), Find<QWidget>(row.Control)->x());
         EXPECT_GE(caption->x(), 0);
     }
+}
+
+TEST_F(FormConjugatorTest, ATypedRootFollowsFormVowelsModeAndVoice)
+{
+    TfrmConjugator& window = OpenFile(DataDir() + "/conjugation.ini");
+    TypeRoot("rmy");
+    EXPECT_EQ(Find<TArabEdit>("edtRoot")->IdText(), "jxB");
+    EXPECT_TRUE(window.TypedRoot());
+    // au is the first pair: ramaa has none of that pair.
+    EXPECT_EQ(Combo("cboVowels")->currentText(), QString::fromUtf8("a – u (kataba yaktubu)"));
+    EXPECT_EQ(
+        Label("lblStatus")->text(),
+        QString::fromUtf8("Za ovakav korijen (treći yaa) nema pravila u vrsti I s vokalima au: ovaj glagol "
+                          "se ne može promijeniti."));
+    ExpectNoResults();
+
+    Choose("cboVowels", 1);
+    EXPECT_EQ(Combo("cboVowels")->currentText(), QString::fromUtf8("a – i (daraba yadribu)"));
+    EXPECT_EQ(Label("lblStatus")->text(), Cp1250ToQString(window.Conjugator().StatusText()));
+    EXPECT_EQ(window.Verb(), "jxB");
+    EXPECT_EQ(Person(vpHe)->text(), Font("BPjSxQB"));
+    EXPECT_EQ(Person(vpTheyM)->text(), Font("BPjSxRzyP"));
+    EXPECT_EQ(Label("lblActPart")->text(), Font("jPaxY"));
+    EXPECT_EQ(Label("lblPassPart")->text(), Font("xPjSxQBW"));
+    EXPECT_EQ(Label("lblVerbalNoun")->text(), Font("jPxSBZ")); // ramaa is a sample verb of its case
+
+    Choose("cboVerbMode", vmJussive);
+    EXPECT_EQ(Person(vpHe)->text(), Font("BPjSxQ"));
+    Choose("cboActive", vvPassive);
+    EXPECT_EQ(Person(vpHe)->text(), Font("BRjSxP"));
+    Choose("cboVerbMode", vmPerfect);
+    EXPECT_EQ(Person(vpHe)->text(), Font("jRxQBP"));
+    Choose("cboActive", vvActive);
+    EXPECT_EQ(Person(vpWe)->text(), Font("jPxPBSyPa"));
+
+    Choose("cboVerbMode", vmImperative);
+    EXPECT_FALSE(Combo("cboActive")->isEnabled());
+    EXPECT_FALSE(Person(vpHe)->isVisible());
+    EXPECT_EQ(Person(vpYouM)->text(), Font("aQjSxQ"));
+    EXPECT_EQ(Person(vpYouF)->text(), Font("aQjSxQB"));
+
+    // A derived form: no vowel pair, the imperative stays, the verbal noun is the form's.
+    Choose("cboVerbForm", 1);
+    EXPECT_FALSE(Combo("cboVowels")->isEnabled());
+    EXPECT_FALSE(Combo("cboActive")->isEnabled());
+    EXPECT_EQ(Person(vpYouM)->text(), Font("jPxU"));
+    EXPECT_EQ(Label("lblVerbalNoun")->text(), Font("cPjSxQBPCZ"));
+    Choose("cboVerbMode", vmPerfect);
+    Choose("cboActive", vvPassive);
+    EXPECT_EQ(Person(vpHe)->text(), Font("jRxUBP"));
+    Choose("cboVerbForm", 0);
+    EXPECT_TRUE(Combo("cboVowels")->isEnabled());
+    EXPECT_EQ(Person(vpHe)->text(), Font("jRxQBP"));
+    EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormConjugatorTest, TheFormIVerbalNounOfATypedRootOnlyForASampleVerb)
+{
+    OpenFile(DataDir() + "/conjugation.ini");
+    TypeRoot("ktb");
+    EXPECT_EQ(Person(vpHe)->text(), Font("BPvScRbR"));
+    EXPECT_EQ(Person(vpYouF)->text(), Font("cPvScRbQByP"));
+    EXPECT_EQ(Label("lblVerbalNoun")->text(), Font("vQcPabPCZ"));
+
+    // Editing the root conjugates the new one at once.
+    QWidget* box = Find<QWidget>("edtRoot");
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(Label("lblStatus")->text(), QString::fromUtf8("Korijen mora imati tri suglasnika."));
+    ExpectNoResults();
+    QTest::keyClicks(box, "skn");
+    EXPECT_EQ(Label("lblActPart")->text(), Font("lPavQyZ"));
+    EXPECT_EQ(Label("lblPassPart")->text(), Font("xPlSvRzyZ"));
+    EXPECT_EQ(Label("lblVerbalNoun")->text(), "");
+    Choose("cboVerbMode", vmPerfect);
+    EXPECT_EQ(Person(vpWe)->text(), Font("lPvPyTa"));
+
+    // A pasted root with its vowel signs.
+    Find<TArabEdit>("edtRoot")->Clear();
+    QApplication::clipboard()->setText(QString::fromUtf8("سَكَتَ"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(FWindow->Verb(), "lvc");
+    EXPECT_EQ(Person(vpI)->text(), Font("lPvPcV"));
+}
+
+TEST_F(FormConjugatorTest, ARootThatCannotBeConjugatedShowsWhyAndNoResults)
+{
+    TfrmConjugator& window = OpenFile(DataDir() + "/conjugation.ini");
+    TypeRoot("wqy");
+    Choose("cboVerbForm", 6);
+    EXPECT_TRUE(Label("lblStatus")->text().startsWith("Za ovakav korijen ("));
+    EXPECT_EQ(Label("lblStatus")->text().toStdString(),
+              UncoveredRootMessageBosnian(TVerbRoot::FromIdText("zuB"), 7, ""));
+    ExpectNoResults();
+    // The same root where a case serves it.
+    Choose("cboVerbForm", 7);
+    EXPECT_EQ(window.Verb(), "zuB");
+    EXPECT_NE(Person(vpHe)->text(), "");
+
+    const struct {
+        const char* Name;
+        const char* Keys;
+    } rows[] = {{"two letters", "kt"}, {"four letters", "trjm"}, {"empty", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Name);
+        Find<TArabEdit>("edtRoot")->Clear();
+        QTest::keyClicks(Find<QWidget>("edtRoot"), row.Keys);
+        EXPECT_EQ(Label("lblStatus")->text(), QString::fromUtf8("Korijen mora imati tri suglasnika."));
+        ExpectNoResults();
+    }
+    EXPECT_TRUE(FMessages.empty());
+}
+
+TEST_F(FormConjugatorTest, PrimjeriAfterATypedRootShowsTheSampleVerbAgain)
+{
+    Open(General + SoundCase("Case1", 7, 1, 1, "vcb,dxl", "noun=-1-P-2-S-3-X\nroots=sound\nvowels=au\n") +
+         SoundCase("Case2", 8, 1, 2, "jvs", "roots=sound\n"));
+    TypeRoot("drs");
+    Choose("cboVerbForm", 1);
+    EXPECT_EQ(FWindow->Verb(), Find<TArabEdit>("edtRoot")->IdText());
+    EXPECT_NE(Person(vpHe)->text(), Font("BRjSvRsR"));
+    QTest::keyClick(Find<QWidget>("edtRoot"), Qt::Key_Backspace);
+    EXPECT_EQ(Label("lblStatus")->text(), QString::fromUtf8("Korijen mora imati tri suglasnika."));
+
+    QRadioButton* option = Find<QRadioButton>("optRegular");
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_FALSE(FWindow->TypedRoot());
+    EXPECT_EQ(Label("lblStatus")->text(), "Primjeri");
+    EXPECT_EQ(FWindow->Verb(), "jvs");
+    EXPECT_EQ(FWindow->Case()->Id(), 8);
+    EXPECT_EQ(Person(vpHe)->text(), Font("BRjSvRsR"));
+    Choose("cboVerbForm", 0);
+    EXPECT_EQ(FWindow->Verb(), "vcb");
+    EXPECT_EQ(Label("lblVerbalNoun")->text(), Font("vPcSbX"));
+    EXPECT_TRUE(FMessages.empty());
 }

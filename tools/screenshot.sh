@@ -69,5 +69,20 @@ save "$window" "$out"
 
 window_shot F7 "Pretraga po harfovima" "$root/docs/search-window.png" "ktb"
 window_shot F12 "Promjena glagola" "$root/docs/conjugator-window.png"
+# The conjugator again on a typed root: a click in its box chooses "Upiši korijen" as the keys arrive.
+typed_root_shot() {
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key F12
+  local shown
+  shown=$(find_window "Promjena glagola")
+  sleep 1
+  xdotool mousemove --window "$shown" 260 106 click 1
+  xdotool type --delay 150 "$1"
+  sleep 1
+  save "$shown" "$2"
+  xdotool key --window "$shown" Escape 2>/dev/null || xdotool key Escape
+  sleep 1
+}
+typed_root_shot "qwl" "$root/docs/conjugator-typed-root.png"
 window_shot F6 "Grammar info" "$root/docs/grammar-window.png" "  " # two pages on: the cardinal numbers
 window_shot F8 "Harf info" "$root/docs/letter-info.png"

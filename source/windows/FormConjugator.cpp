@@ -2,6 +2,7 @@
 
 #include "ArabActions.h"
 #include "ArabAlphabet.h"
+#include "ArabEdit.h"
 #include "ArabSettings.h"
 #include "ArabSpeech.h"
 #include "QtText.h"
@@ -9,6 +10,7 @@
 #include "ZU_Errors.h"
 #include "ZU_IniUtils.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -74,6 +76,17 @@ constexpr TPersonRow PersonRows[] = {
     {436, "oni", vpTheyM, "lblPersonTheyM", true, vpTheyF, "lblPersonTheyF"},
 };
 
+// The form I vowel pairs of a typed root, with a verb of each.
+struct TVowelPairItem {
+    const char* Pair;
+    const char* Text;
+};
+
+constexpr TVowelPairItem VowelPairItems[] = {
+    {"au", "a – u (kataba yaktubu)"}, {"ai", "a – i (daraba yadribu)"}, {"aa", "a – a (fataha yaftahu)"},
+    {"ia", "i – a ('alima ya'lamu)"}, {"ii", "i – i (hasiba yahsibu)"}, {"uu", "u – u (hasuna yahsunu)"},
+};
+
 } // namespace
 
 TfrmConjugator::TfrmConjugator(QWidget* parent) : QDialog(parent)
@@ -106,18 +119,36 @@ void TfrmConjugator::CreateLayout()
     setFont(WithPixelSize(SansFont(), 16));
     resize(DesignWidth, DesignHeight);
 
-    // The way a verb is chosen; room for more options beside the examples.
+    // The way a verb is chosen: a sample verb of the form, or a typed root.
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(24, 16, 121, 87);
+    GroupBox1->setGeometry(24, 16, 345, 160);
     optRegular = new QRadioButton(QString::fromUtf8("Primjeri"), GroupBox1);
     optRegular->setObjectName("optRegular");
     optRegular->setGeometry(20, 29, 92, 17);
     optRegular->setChecked(true);
+    optTyped = new QRadioButton(QString::fromUtf8("Upiši korijen"), GroupBox1);
+    optTyped->setObjectName("optTyped");
+    optTyped->setGeometry(20, 84, 130, 17);
+    edtRoot = new TArabEdit(GroupBox1);
+    edtRoot->setObjectName("edtRoot");
+    edtRoot->setGeometry(160, 70, 170, 44);
+    edtRoot->OnArabChange = [this](TArabEdit*) { TypedRootChange(); };
+    cboVowels = new QComboBox(GroupBox1);
+    cboVowels->setObjectName("cboVowels");
+    AddCaption(GroupBox1, "lblVowels", "Vokali", 160, 125, 160);
+    cboVowels->setGeometry(160, 120, 170, 28);
+    cboVowels->setFont(WithPixelSize(SansFont(), 13));
+    for (const TVowelPairItem& item : VowelPairItems)
+        cboVowels->addItem(QString::fromUtf8(item.Text), QString::fromLatin1(item.Pair));
+    cboVowels->view()->setMinimumWidth(cboVowels->view()->sizeHintForColumn(0) + 8);
+    connect(cboVowels, &QComboBox::currentIndexChanged, this, &TfrmConjugator::TypedRootChange);
     // Exclusive, so that a click on the checked option leaves it checked.
     FVerbChoice = new QButtonGroup(this);
     FVerbChoice->addButton(optRegular);
+    FVerbChoice->addButton(optTyped);
     connect(optRegular, &QRadioButton::clicked, this, &TfrmConjugator::optRegularClick);
+    connect(optTyped, &QRadioButton::clicked, this, &TfrmConjugator::optTypedClick);
 
     lblStaticForm = AddCaption(this, "lblStaticForm", "Vrsta", 193, 57, 246);
     cboVerbForm = new QComboBox(this);
@@ -279,6 +310,11 @@ TVerbVoice TfrmConjugator::SelectedVoice() const
     return static_cast<TVerbVoice>(cboActive->currentIndex());
 }
 
+std::string TfrmConjugator::SelectedVowels() const
+{
+    return cboVowels->currentData().toString().toStdString();
+}
+
 void TfrmConjugator::ClearForms()
 {
     for (QLabel* label : ResultLabels())
@@ -297,12 +333,55 @@ void TfrmConjugator::SetCase(const TConjugationCase* conjugationCase)
 
 void TfrmConjugator::optRegularClick()
 {
+    FTypedRoot = false;
+    lblStatus->setText(Cp1250ToQString(FConjugator->StatusText()));
     SetCase(nullptr);
     cboVerbFormChange();
 }
 
+void TfrmConjugator::optTypedClick()
+{
+    FTypedRoot = true;
+    ShowTypedRoot();
+}
+
+// A new root or vowel pair chooses the typed root.
+void TfrmConjugator::TypedRootChange()
+{
+    if (!optTyped->isChecked())
+        optTyped->setChecked(true);
+    optTypedClick();
+}
+
+void TfrmConjugator::ShowTypedRoot()
+{
+    SetCase(nullptr);
+    const std::string vowels = SelectedVowels();
+    const auto typed = FConjugator->ChooseTypedRoot(edtRoot->IdText(), SelectedForm(), vowels);
+    if (typed.Case == nullptr) {
+        lblStatus->setText(
+            QString::fromStdString(UncoveredRootMessageBosnian(typed.Root, SelectedForm(), vowels)));
+        return;
+    }
+    lblStatus->setText(Cp1250ToQString(FConjugator->StatusText()));
+    try {
+        FVerb = typed.Root->Radicals();
+        SetCase(typed.Case);
+        ShowConjugation();
+    } catch (const std::exception& error) {
+        // A case too short for its patterns.
+        SetCase(nullptr);
+        ShowErrorMessage(error.what());
+    }
+}
+
 void TfrmConjugator::cboVerbFormChange()
 {
+    cboVowels->setEnabled(SelectedForm() == 1);
+    if (FTypedRoot) {
+        ShowTypedRoot();
+        return;
+    }
     SetCase(nullptr);
     try {
         // Every match is taken: the last case of the form in the file wins.
@@ -344,7 +423,7 @@ void TfrmConjugator::ShowConjugation()
     ZU_CHECK(FCase != nullptr, "conjCase = nil");
     ShowForm(lblActPart, FCase->ActiveParticiple(FVerb));
     ShowForm(lblPassPart, FCase->PassiveParticiple(FVerb));
-    ShowForm(lblVerbalNoun, FCase->VerbalNoun(FVerb));
+    ShowForm(lblVerbalNoun, FTypedRoot ? FCase->RootVerbalNoun(FVerb) : FCase->VerbalNoun(FVerb));
 
     const TVerbMode mode = SelectedMode();
     const TVerbVoice voice = SelectedVoice();

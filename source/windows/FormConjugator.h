@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class TArabEdit;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -18,8 +19,9 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-// Shows one verb of the rule file at a time: the ten persons of the chosen mode and voice and the
-// verbal derivatives. The verb is the first sample verb of the chosen form's case of verb type 1.
+// Shows one verb at a time: the ten persons of the chosen mode and voice and the verbal derivatives.
+// The verb is the first sample verb of the chosen form's case of verb type 1 ("Primjeri"), or a root
+// the user types, conjugated with the case its type picks ("Upiši korijen").
 class TfrmConjugator : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +32,7 @@ public:
     const TArabVerbConjugator& Conjugator() const { return *FConjugator; }
     const TConjugationCase* Case() const { return FCase; }
     const std::string& Verb() const { return FVerb; }
+    bool TypedRoot() const { return FTypedRoot; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -46,13 +49,17 @@ private:
     void cboVerbFormChange();
     void cboVerbModeChange();
     void optForm1Click();
+    void optTypedClick();
+    void TypedRootChange();
 
     void SetCase(const TConjugationCase* conjugationCase);
+    void ShowTypedRoot();
     void ShowConjugation();
     void ClearForms();
     int SelectedForm() const;
     TVerbMode SelectedMode() const;
     TVerbVoice SelectedVoice() const;
+    std::string SelectedVowels() const;
     // The thirteen result labels: the ten persons, then the participles and the verbal noun.
     std::array<QLabel*, VerbPersonCount + 3> ResultLabels() const;
     // Shows the form's id text in the label and keeps it for speaking.
@@ -65,9 +72,13 @@ private:
     const TConjugationCase* FCase = nullptr;
     bool FShown = false;
     std::map<const QLabel*, std::string> FFormIds; // the id text each result label shows
+    bool FTypedRoot = false;                       // "Upiši korijen" is chosen
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* optRegular = nullptr;
+    QRadioButton* optTyped = nullptr;
+    TArabEdit* edtRoot = nullptr;
+    QComboBox* cboVowels = nullptr;
     QButtonGroup* FVerbChoice = nullptr;
     QLabel* lblStaticForm = nullptr;
     QComboBox* cboVerbForm = nullptr;
