@@ -71,3 +71,5 @@ window_shot F7 "Pretraga po harfovima" "$root/docs/search-window.png" "ktb"
 window_shot F12 "Promjena glagola" "$root/docs/conjugator-window.png"
 window_shot F6 "Grammar info" "$root/docs/grammar-window.png" "  " # two pages on: the cardinal numbers
 window_shot F8 "Harf info" "$root/docs/letter-info.png"
+window_shot F5 "Verb info" "$root/docs/verb-window.png"
+window_shot F1 " - Info$" "$root/docs/info-window.png"
