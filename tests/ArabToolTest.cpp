@@ -258,3 +258,70 @@ TEST_F(ArabToolTest, SearchForTextThatWindows1250CannotHoldFindsNothing)
     const TRun found = Run({"--settings", FSettings, "search", "\u0161a", dictionary});
     EXPECT_EQ(found.Out, "bQ\tbQ\t\u0161a\nresults: 1\n");
 }
+
+TEST_F(ArabToolTest, ConjugateATypedRoot)
+{
+    const std::string rules = std::string(ARAB_DATA_DIR) + "/conjugation.ini";
+    const auto run = [&](std::vector<std::string> options) {
+        std::vector<std::string> arguments = {"--settings", FSettings, "conjugate", "--rules", rules};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return Run(arguments);
+    };
+    const auto has = [](const TRun& result, const std::string& line) {
+        return result.Out.find(line) != std::string::npos;
+    };
+
+    // Hamaa yahmii, typed as id text and as Unicode with alif maqsura: the final-yaa case.
+    for (const std::string& typed : {std::string("fxB"), std::string("\u062D\u0645\u0649")}) {
+        SCOPED_TRACE(typed);
+        const TRun ramaa = run({"--form", "1", "--verb", typed, "--vowels", "ai"});
+        EXPECT_EQ(ramaa.Status, 0) << ramaa.Err;
+        EXPECT_TRUE(ramaa.Out.starts_with("form 1 verb fxB case 40\n")) << ramaa.Out;
+        EXPECT_TRUE(has(ramaa, "perfect active he\tfPxPL\t\u062D\u064E\u0645\u064E\u0649\n"));
+        EXPECT_TRUE(has(ramaa, "present active he\tBPfSxQB\t"));
+        EXPECT_TRUE(has(ramaa, "imperative active youM\taQfSxQ\t"));
+        // Not a sample verb of its case: the lexical verbal noun stays empty.
+        EXPECT_TRUE(has(ramaa, "noun - -\t\t\n"));
+        EXPECT_EQ(std::count(ramaa.Out.begin(), ramaa.Out.end(), '\n'), 88);
+    }
+    // A sample verb keeps its verbal noun; derived forms always have one.
+    EXPECT_TRUE(has(run({"--form", "1", "--verb", "skz", "--vowels", "au"}), "noun - -\tsPkSzZ\t"));
+    const TRun sabara = run({"--form", "8", "--verb", "\u0635\u0628\u0631"});
+    EXPECT_EQ(sabara.Status, 0) << sabara.Err;
+    EXPECT_TRUE(has(sabara, "perfect active he\taQnSpPbPjP\t"));
+    EXPECT_TRUE(has(sabara, "noun - -\taQnSpQbPajZ\t"));
+    // --vowels outside form I is not needed and does no harm.
+    EXPECT_EQ(run({"--form", "8", "--verb", "nbj", "--vowels", "au"}).Out, sabara.Out);
+
+    const TRun refused = run({"--form", "9", "--verb", "jxB"});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_TRUE(refused.Out.empty()) << refused.Out;
+    EXPECT_EQ(refused.Err,
+              "No conjugation case for the root \u0631\u0645\u064A (type y3) in form IX: the rule file "
+              "does not cover this type\n");
+    const TRun refusedPair = run({"--form", "1", "--verb", "Gvw", "--vowels", "ii"});
+    EXPECT_EQ(refusedPair.Status, 1);
+    EXPECT_TRUE(refusedPair.Out.empty());
+    EXPECT_NE(refusedPair.Err.find("in form I with the vowels ii"), std::string::npos) << refusedPair.Err;
+    const TRun notARoot = run({"--form", "2", "--verb", "vcbj"});
+    EXPECT_EQ(notARoot.Status, 1);
+    EXPECT_EQ(notARoot.Err, "\"vcbj\" is not a root of three radicals\n");
+
+    for (const std::vector<std::string>& usage :
+         {std::vector<std::string>{"--form", "1", "--verb", "vcb"},
+          {"--form", "1", "--verb", "vcb", "--vowels", "ua"},
+          {"--form", "1", "--verb", "vcb", "--vowels", ""},
+          {"--verb", "vcb", "--vowels", "au"},
+          {"--case", "3", "--form", "1", "--verb", "vcb", "--vowels", "au"}}) {
+        const TRun result = run(usage);
+        EXPECT_EQ(result.Status, 2) << usage.back();
+        EXPECT_TRUE(result.Out.empty());
+    }
+    EXPECT_NE(run({"--form", "1", "--verb", "vcb"}).Err.find("form I needs --vowels"), std::string::npos);
+
+    // With --case the verb goes on that case as before, whatever its type.
+    const TRun onCase = run({"--case", "3", "--verb", "jxB"});
+    EXPECT_EQ(onCase.Status, 0) << onCase.Err;
+    EXPECT_TRUE(onCase.Out.starts_with("form 1 verb jxB case 3\n"));
+    EXPECT_TRUE(has(onCase, "perfect active he\tjPxPBP\t"));
+}

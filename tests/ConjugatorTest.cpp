@@ -6,6 +6,7 @@
 #include "ZU_IniUtils.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -404,4 +405,255 @@ TEST_F(ConjugatorTest, AVerbShorterThanThePatternsIsAnError)
                      "The pattern \"-1-S-2-R-3-\" needs radical 3, which the verb \"vc\" does not have");
     EXPECT_THROW_MSG(formI.ActiveParticiple(""), ERangeError,
                      "The pattern \"-1-S-2-R-3-\" needs radical 1, which the verb \"\" does not have");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Spelling steps
+
+TEST_F(ConjugatorTest, HamzaTakesItsSeatFromTheVowelsAroundIt)
+{
+    struct TRow {
+        const char* Name;
+        const char* Bare;
+        const char* Spelled;
+    };
+    const TRow rows[] = {
+        {"initial with a (akala)", "GPvPwP", "EPvPwP"},
+        {"initial with u (ukila)", "GRvQwP", "ERvQwP"},
+        {"initial with i (idhn)", "GQiSyZ", "NQiSyZ"},
+        {"medial a after a (sa'ala)", "lPGPwP", "lPEPwP"},
+        {"medial i after u (su'ila)", "lRGQwP", "lRKQwP"},
+        {"medial a after sukuun (yas'alu)", "BPlSGPwR", "BPlSEPwR"},
+        {"medial a after u (su'aal)", "lRGPawZ", "lRJPawZ"},
+        {"medial u after a (yaqra'uuna)", "BPuSjPGRzyP", "BPuSjPJRzyP"},
+        {"medial u after sukuun (mas'uul)", "xPlSGRzwZ", "xPlSJRzwZ"},
+        {"medial sukuun after i (ji'tu)", "eQGScR", "eQKScR"},
+        {"medial sukuun after u (yu'kalu)", "BRGSvPwR", "BRJSvPwR"},
+        {"medial a after long aa (tasaa'ala)", "cPlPaGPwP", "cPlPaGPwP"},
+        {"medial u after long aa (tasaa'ul)", "cPlPaGRwZ", "cPlPaJRwZ"},
+        {"medial i after long aa (saa'il)", "lPaGQwZ", "lPaKQwZ"},
+        {"medial after yaa with sukuun (hay'a)", "APBSGPCZ", "APBSKPCZ"},
+        {"medial u after long ii (yajii'uuna)", "BPeQBGRzyP", "BPeQBKRzyP"},
+        {"final after a (qara'a)", "uPjPGP", "uPjPEP"},
+        {"final after i (quri'a)", "uRjQGP", "uRjQKP"},
+        {"final after u (jaru'a)", "ePjRGP", "ePjRJP"},
+        {"final after long aa (jaa'a)", "ePaGP", "ePaGP"},
+        {"final after long ii (yajii'u)", "BPeQBGR", "BPeQBGR"},
+        {"final after long uu (maqruu')", "xPuSjRzGZ", "xPuSjRzGZ"},
+        {"final after sukuun (juz')", "eRkSGZ", "eRkSGZ"},
+        {"hamza and a before alif: madda (aakil)", "GPavQwZ", "FvQwZ"},
+        {"medial madda (ta'aakala)", "cPGPavPwP", "cPFvPwP"},
+        {"a'a becomes madda (aakulu)", "EPGSvRwR", "FvRwR"},
+        {"u'u becomes uu (uuminu)", "ERGSxQyR", "ERzxQyR"},
+        {"i'i becomes ii (iimaan)", "NQGSxPayZ", "NQBxPayZ"},
+        {"seat written already, another seat corrected", "EPlSKPwR", "EPlSEPwR"},
+        {"no hamza", "vPcPbP", "vPcPbP"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(SpellHamza(row.Bare), row.Spelled);
+    }
+}
+
+TEST_F(ConjugatorTest, ALaamBeforeAnAlifIsWrittenAsTheirLigature)
+{
+    struct TRow {
+        const char* Name;
+        const char* Separate;
+        const char* Joined;
+    };
+    const TRow rows[] = {
+        {"laa with the laam's vowel (laaqin)", "wPacQZ", "DPcQZ"},
+        {"bare laam and alif", "wa", "D"},
+        {"alif with hamza above carrying the vowel (sa'ala's la')", "wEP", "0P"},
+        {"alif with hamza below", "wNQ", "1Q"},
+        {"alif madda", "wF", "2"},
+        {"both carry a vowel: apart", "wPEP", "wPEP"},
+        {"laam without alif", "lPwPv", "lPwPv"},
+        {"laam at the end", "vPw", "vPw"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(JoinLaamAlif(row.Separate), row.Joined);
+    }
+}
+
+TEST_F(ConjugatorTest, FormEightAssimilatesItsTaa)
+{
+    struct TRow {
+        const char* Name;
+        const char* Form;
+        char FirstRadical;
+        const char* Assimilated;
+    };
+    const TRow rows[] = {
+        {"sad: istabara", "aQnScPbPjP", 'n', "aQnSpPbPjP"},
+        {"dad: yadtarru", "BPoScPjV", 'o', "BPoSpPjV"},
+        {"THaa: izTalama", "aQqScPwPxP", 'q', "aQqSpPwPxP"},
+        {"Taa completely: ittala'a", "aQpScPwPrP", 'p', "aQpTwPrP"},
+        {"zayn: izdahama", "aQkScPfPxP", 'k', "aQkShPfPxP"},
+        {"daal completely: idda'aa", "aQhScPrPL", 'h', "aQhTrPL"},
+        {"dhaal as daal: iddakara", "aQiScPvPjP", 'i', "aQhTvPjP"},
+        {"taa completely: ittaba'a", "aQcScPbPrP", 'c', "aQcTbPrP"},
+        {"waw: ittafaqa", "aQzScPtPuP", 'z', "aQcTtPuP"},
+        {"waw in the verbal noun: ittifaaq", "aQzScQtPauZ", 'z', "aQcUtPauZ"},
+        {"yaa in the passive: uttusira", "aRBScRlQjP", 'B', "aRcVlQjP"},
+        {"a prefix taa before the radical stays", "cPzScPtQuR", 'z', "cPcTtQuR"},
+        {"other letters keep the taa", "aQfScPjPxP", 'f', "aQfScPjPxP"},
+        {"no infix", "vPcPbP", 'v', "vPcPbP"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_EQ(AssimilateInfixTaa(row.Form, row.FirstRadical), row.Assimilated);
+    }
+}
+
+TEST_F(ConjugatorTest, LongVowelsAndDoubledLetters)
+{
+    EXPECT_EQ(DropLongVowelSukuun("jRxQBScR"), "jRxQBcR");     // rumiitu
+    EXPECT_EQ(DropLongVowelSukuun("cPhSrRzSyP"), "cPhSrRzyP"); // tad'uuna
+    EXPECT_EQ(DropLongVowelSukuun("jPxPBScR"), "jPxPBScR");    // ramaytu: a diphthong keeps it
+    EXPECT_EQ(DropLongVowelSukuun("BPzSePwR"), "BPzSePwR");    // yawjalu
+    EXPECT_EQ(MergeDoubledLetters("FxPySyPa"), "FxPyTa");      // aamannaa
+    EXPECT_EQ(MergeDoubledLetters("BRGSxQySyP"), "BRGSxQyT");  // yu'minna
+    EXPECT_EQ(MergeDoubledLetters("lPvPcScR"), "lPvPcV");      // sakattu
+    EXPECT_EQ(MergeDoubledLetters("lPvPySyP"), "lPvPyT");      // sakanna
+    EXPECT_EQ(MergeDoubledLetters("xPhPhScR"), "xPhPhScR");    // madadtu: a vowel between
+    EXPECT_EQ(MergeDoubledLetters("vPcPbScR"), "vPcPbScR");
+}
+
+TEST_F(ConjugatorTest, ACaseSpellsOnlyWhenItsKeyAsksForIt)
+{
+    const std::string sound = SoundFormI + "PtcA=-1-Pa-2-Q-3-Z\nnoun=-1-Q-2-Pa-3-PCZ\n";
+    const TConjugationCase& plain = Case(1, sound);
+    EXPECT_EQ(plain.Spelling(), 0);
+    EXPECT_EQ(plain.Conjugate("lGw", vmPerfect, vpHe, vvActive), "lPGPwP");
+    EXPECT_EQ(plain.Conjugate("Gvw", vmPresent, vpI, vvActive), "EPGSvRwR");
+
+    const TConjugationCase& spelled = Case(1, sound + "Spelling=hamza,unknown\n");
+    EXPECT_EQ(spelled.Spelling(), ssHamza);
+    EXPECT_EQ(spelled.Conjugate("lGw", vmPerfect, vpHe, vvActive), "lPEPwP");
+    EXPECT_EQ(spelled.Conjugate("Gvw", vmPresent, vpI, vvActive), "FvRwR");
+    EXPECT_EQ(spelled.Conjugate("Gvw", vmPerfect, vpHe, vvPassive), "ERvQwP");
+    EXPECT_EQ(spelled.ActiveParticiple("Gvw"), "FvQwZ");
+    EXPECT_EQ(spelled.VerbalNoun("ujG"), "uQjPaGPCZ");
+    EXPECT_EQ(spelled.Conjugate("vcb", vmPerfect, vpHe, vvActive), "vPcPbP");
+
+    // Irregular forms are spelled too; every step in its order.
+    const TConjugationCase& all =
+        Case(8, "Vowel=i\ndbpa=aQ-1-ScP-2-P-3-\ndbia=-1-ScP-2-Q-3-\n"
+                "Spelling=hamza,long,merge,assimilation\nIrrCount=1\n0IrrForm=1,0,0,aQ-1-ScP-2-P-3-ScR\n");
+    EXPECT_EQ(all.Spelling(), ssHamza | ssLongVowels | ssMerge | ssAssimilation);
+    EXPECT_EQ(all.Conjugate("ztu", vmPerfect, vpHe, vvActive), "aQcTtPuP");
+    EXPECT_EQ(all.Conjugate("ztu", vmPerfect, vpI, vvActive), "aQcTtPuScR");
+    EXPECT_EQ(all.Conjugate("nbj", vmPresent, vpHe, vvActive), "BPnSpPbQjR");
+    EXPECT_EQ(all.Conjugate("Gxy", vmPerfect, vpWe, vvActive), "aQKScPxPyTa");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Roots typed in
+
+TEST_F(ConjugatorTest, RootsAreClassifiedByTheirRadicals)
+{
+    struct TRow {
+        const char* Typed;
+        const char* Radicals;
+        const char* Type;
+    };
+    const TRow rows[] = {
+        {"vcb", "vcb", "sound"},      {"vPcPbP", "vcb", "sound"}, {"xhh", "xhh", "doubled"},
+        {"zrh", "zrh", "w1"},         {"Blj", "Blj", "y1"},       {"uzw", "uzw", "w2"},
+        {"bBr", "bBr", "y2"},         {"hrz", "hrz", "w3"},       {"jxB", "jxB", "y3"},
+        {"jxL", "jxB", "y3"},         {"Gvw", "Gvw", "h1"},       {"Evw", "Gvw", "h1"},
+        {"Fxy", "Gxy", "h1"},         {"lJw", "lGw", "h2"},       {"lKw", "lGw", "h2"},
+        {"ujE", "ujG", "h3"},         {"x0", "xwG", "h3"},        {"jGB", "jGB", "h2+y3"},
+        {"eBG", "eBG", "y2+h3"},      {"zuB", "zuB", "w1+y3"},    {"GcB", "GcB", "h1+y3"},
+        {"yzB", "yzB", "w2+y3"},      {"fBB", "fBB", "y2+y3"},    {"Gxx", "Gxx", "h1+doubled"},
+        {"zhh", "zhh", "w1+doubled"}, {"zrG", "zrG", "w1+h3"},    {"jGG", "jGG", "h2+h3"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Typed);
+        const std::optional<TVerbRoot> root = TVerbRoot::FromIdText(row.Typed);
+        ASSERT_TRUE(root.has_value());
+        EXPECT_EQ(root->Radicals(), row.Radicals);
+        EXPECT_EQ(root->TypeName(), row.Type);
+    }
+    EXPECT_EQ(TVerbRoot::FromIdText("xhh")->Kind(1), rkSound);
+    EXPECT_EQ(TVerbRoot::FromIdText("jGB")->Kind(1), rkHamza);
+    EXPECT_EQ(TVerbRoot::FromIdText("jGB")->Kind(2), rkYaa);
+    EXPECT_EQ(TVerbRoot::FromIdText("zuB")->Kind(0), rkWaw);
+    for (const char* notARoot : {"", "vc", "vcbj", "vac", "vcC", "v_cb", "vDb"}) {
+        SCOPED_TRACE(notARoot);
+        EXPECT_FALSE(TVerbRoot::FromIdText(notARoot).has_value());
+    }
+    EXPECT_EQ(RootTypeDescription(*TVerbRoot::FromIdText("vcb")), "zdrav");
+    EXPECT_EQ(RootTypeDescription(*TVerbRoot::FromIdText("jGB")), "drugi hamza i treći yaa");
+    EXPECT_EQ(RootTypeDescription(*TVerbRoot::FromIdText("Gxx")), "prvi hamza i udvojen");
+    for (const char* pair : {"au", "ai", "aa", "ia", "ii", "uu"})
+        EXPECT_TRUE(IsVowelPair(pair)) << pair;
+    for (const char* pair : {"", "a", "ua", "iu", "aaa", "AU"})
+        EXPECT_FALSE(IsVowelPair(pair)) << pair;
+}
+
+TEST_F(ConjugatorTest, PickCaseByTypeFormAndVowels)
+{
+    const std::string bases = "dbpa=-1-P-2-P-3-\ndbia=-1-S-2-R-3-\n";
+    const TArabVerbConjugator& conjugator =
+        Load("[Case1]\nId=1\nVerbFormNr=1\nroots=sound\nvowels=au\n" + bases +
+             "[Case2]\nId=2\nVerbFormNr=1\nroots=sound,w1\nvowels=ai,ia\n" + bases +
+             "[Case3]\nId=3\nVerbFormNr=1\nroots=h1\nvowels=au\n" + bases +
+             "[Case4]\nId=4\nVerbFormNr=1\nroots=verbs\nvowels=au\nverbs=Gvw,Ggi\n" + bases +
+             "[Case5]\nId=5\nVerbFormNr=2\nroots=sound,w1\n" + bases +
+             "[Case6]\nId=6\nVerbFormNr=2\nroots=sound\n" + bases +
+             "[Case7]\nId=7\nVerbFormNr=3\nverbs=vcb\n" + bases);
+    ASSERT_EQ(conjugator.CaseCount(), 7);
+    EXPECT_EQ(conjugator.Cases(1).RootTypes(), (std::vector<std::string>{"sound", "w1"}));
+    EXPECT_EQ(conjugator.Cases(1).VowelPairs(), (std::vector<std::string>{"ai", "ia"}));
+    struct TRow {
+        const char* Root;
+        int Form;
+        const char* Vowels;
+        int CaseId; // 0: none
+    };
+    const TRow rows[] = {
+        {"vcb", 1, "au", 1}, {"vcb", 1, "ia", 2}, {"zrh", 1, "ai", 2},
+        {"zrh", 1, "au", 0}, {"Gxw", 1, "au", 3}, {"Gvw", 1, "au", 4}, // the sample verb before its type
+        {"Gvw", 1, "ai", 0}, {"vcb", 1, "", 0},   {"vcb", 2, "", 5},   // the first in file order
+        {"zrh", 2, "", 5},   {"jxB", 2, "", 0},   {"vcb", 3, "", 0},   // no roots key: never picked
+        {"vcb", 4, "", 0},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(std::string(row.Root) + " form " + std::to_string(row.Form) + " " + row.Vowels);
+        const TConjugationCase* picked =
+            conjugator.PickCase(*TVerbRoot::FromIdText(row.Root), row.Form, row.Vowels);
+        EXPECT_EQ(picked ? picked->Id() : 0, row.CaseId);
+    }
+}
+
+TEST_F(ConjugatorTest, TheRefusalSaysWhatIsNotCovered)
+{
+    const std::optional<TVerbRoot> ramaa = TVerbRoot::FromIdText("jxB");
+    EXPECT_EQ(
+        UncoveredRootMessage("jxB", ramaa, 9, ""),
+        "No conjugation case for the root \u0631\u0645\u064A (type y3) in form IX: the rule file does not "
+        "cover this type");
+    EXPECT_EQ(UncoveredRootMessage("jxB", ramaa, 1, "uu"),
+              "No conjugation case for the root \u0631\u0645\u064A (type y3) in form I with the vowels uu: "
+              "the rule "
+              "file does not cover this type");
+    EXPECT_EQ(UncoveredRootMessage("vcbj", std::nullopt, 1, "au"),
+              "\"vcbj\" is not a root of three radicals");
+    EXPECT_EQ(UncoveredRootMessageBosnian(ramaa, 9, ""),
+              "Za ovakav korijen (treći yaa) nema pravila u vrsti IX: ovaj glagol se ne može promijeniti.");
+    EXPECT_EQ(UncoveredRootMessageBosnian(std::nullopt, 1, "au"), "Korijen mora imati tri suglasnika.");
+}
+
+TEST_F(ConjugatorTest, TheFormOneVerbalNounOfATypedRootOnlyForSampleVerbs)
+{
+    const TConjugationCase& formI = Case(1, SoundFormI + "noun=-1-P-2-S-3-Z\nverbs=tcf,exr\n");
+    EXPECT_EQ(formI.RootVerbalNoun("tcf"), "tPcSfZ");
+    EXPECT_EQ(formI.RootVerbalNoun("ojb"), "");
+    EXPECT_EQ(formI.VerbalNoun("ojb"), "oPjSbZ");
+    const TConjugationCase& formII = Case(2, "dbpa=-1-P-2-T-3-\ndbia=-1-P-2-U-3-\nnoun=cP-1-S-2-QB-3-Z\n");
+    EXPECT_EQ(formII.RootVerbalNoun("hjl"), "cPhSjQBlZ");
 }

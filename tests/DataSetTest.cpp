@@ -191,7 +191,8 @@ std::vector<std::string> ArticleFaults(std::string_view id)
         if (withAlif || afterLi) {
             const size_t ligature = start + i + (withAlif ? 1 : 2);
             const char mark = markAt(ligature + 1);
-            if (markAt(ligature) == 'D' && (withAlif ? mark != 'Q' : !alphabet.FindVowelById(mark)))
+            // A laam-alif with a fatha or damma is no article but a word of its own (wakaalaatun).
+            if (markAt(ligature) == 'D' && (!alphabet.FindVowelById(mark) || mark == 'S'))
                 faults.push_back(std::string(word) + ": the laam needs a kasra before hamzat al-wasl");
             if (markAt(ligature) == '2' && mark != 'S')
                 faults.push_back(std::string(word) + ": the laam needs a sukuun before alif madda");

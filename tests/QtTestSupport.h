@@ -33,3 +33,18 @@ public:
 private:
     TDocumentOpener FPrevious;
 };
+
+// Puts a speech synthesizer in place for its lifetime and restores the one before.
+class TSpeechSynthesizerGuard {
+public:
+    explicit TSpeechSynthesizerGuard(TSpeechSynthesizer synthesizer)
+        : FPrevious(SetSpeechSynthesizer(std::move(synthesizer)))
+    {
+    }
+    ~TSpeechSynthesizerGuard() { SetSpeechSynthesizer(std::move(FPrevious)); }
+    TSpeechSynthesizerGuard(const TSpeechSynthesizerGuard&) = delete;
+    TSpeechSynthesizerGuard& operator=(const TSpeechSynthesizerGuard&) = delete;
+
+private:
+    TSpeechSynthesizer FPrevious;
+};

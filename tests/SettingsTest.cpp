@@ -261,6 +261,34 @@ TEST_F(SettingsTest, TheSearchOptionIsWrittenWithTheKeysOnceUsed)
     EXPECT_FALSE(written.ReadBool("general", "FoldedSearch", true));
 }
 
+TEST_F(SettingsTest, TheZoomIsReadWithinItsLimitsAndWrittenOnceItDiffersOrTheFileHasIt)
+{
+    const struct {
+        const char* value;
+        int zoom;
+    } cases[] = {{"<drop>", 100}, {"170", 170}, {"301", 300}, {"49", 50}, {"-100", 50}, {"x", 100}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.value);
+        CreateSettings();
+        EXPECT_EQ(Load(General({{"ZoomPercent", row.value}})).ZoomPercent(), row.zoom);
+    }
+
+    // Untouched, a file without the key gets none.
+    CreateSettings();
+    const std::string original = General();
+    Load(original);
+    GetSettings().SaveToIni(*GetAppIniFile());
+    EXPECT_EQ(FFolder.Read("Arab.ini").find("ZoomPercent"), std::string::npos);
+    GetSettings().SetZoomPercent(400);
+    EXPECT_EQ(GetSettings().ZoomPercent(), 300);
+    GetSettings().SaveToIni(*GetAppIniFile());
+    EXPECT_EQ(TIniFile(FFolder.File("Arab.ini")).ReadInteger("general", "ZoomPercent", 0), 300);
+    // Back at 100 %: the key stays, with the new value.
+    GetSettings().SetZoomPercent(100);
+    GetSettings().SaveToIni(*GetAppIniFile());
+    EXPECT_EQ(TIniFile(FFolder.File("Arab.ini")).ReadInteger("general", "ZoomPercent", 0), 100);
+}
+
 TEST_F(SettingsTest, PlaySoundFilePlaysOnlyExistingFilesWithSoundOn)
 {
     Load(General());

@@ -70,6 +70,7 @@ void TArabSettings::LoadFromIni(const TIniFile& ini)
     FSoundOn = ini.ReadBool(General, "SoundOn", false);
     FLastEntryCount = ini.ReadInteger(General, "LastEntryCount", 0);
     FFoldedSearch = ini.ReadBool(General, "FoldedSearch", false);
+    SetZoomPercent(ini.ReadInteger(General, "ZoomPercent", 100));
     FEntryLabelCount = ini.ReadInteger(General, "EntryLabelCount", 25);
     if (FEntryLabelCount < MinEntryLabelCount || FEntryLabelCount > MaxEntryLabelCount) {
         const int clamped = std::clamp(FEntryLabelCount, MinEntryLabelCount, MaxEntryLabelCount);
@@ -98,7 +99,15 @@ void TArabSettings::SaveToIni(TIniFile& ini) const
     // A file that never had the search option keeps its lines until the option is first used.
     if (FFoldedSearch || ini.ValueExists(General, "FoldedSearch"))
         values.push_back({General, "FoldedSearch", FFoldedSearch ? "1" : "0"});
+    // Likewise the zoom, until it is first changed.
+    if (FZoomPercent != 100 || ini.ValueExists(General, "ZoomPercent"))
+        values.push_back({General, "ZoomPercent", std::to_string(FZoomPercent)});
     ini.WriteValues(values);
+}
+
+void TArabSettings::SetZoomPercent(int percent)
+{
+    FZoomPercent = std::clamp(percent, MinZoomPercent, MaxZoomPercent);
 }
 
 const TSoundTheme& TArabSettings::SoundThemes(int index) const

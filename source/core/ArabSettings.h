@@ -63,6 +63,13 @@ public:
     // The search window's "bez kvačica i velikih slova": translations compared folded.
     bool FoldedSearch() const { return FFoldedSearch; }
     void SetFoldedSearch(bool folded) { FFoldedSearch = folded; }
+    // The size of the main window's Arabic text, in percent of the design's (MinZoomPercent to
+    // MaxZoomPercent).
+    int ZoomPercent() const { return FZoomPercent; }
+    // Kept inside the limits.
+    void SetZoomPercent(int percent);
+    static constexpr int MinZoomPercent = 50;
+    static constexpr int MaxZoomPercent = 300;
 
 private:
     std::string FAlphabetIniFile;
@@ -77,6 +84,7 @@ private:
     int FLastEntryCount = 0;
     int FEntryLabelCount = 0;
     bool FFoldedSearch = false;
+    int FZoomPercent = 100;
 };
 
 extern std::unique_ptr<TArabSettings> GL_Settings;

@@ -1,6 +1,7 @@
 #include "ArabVerbConjugator.h"
 
 #include "ArabAlphabet.h"
+#include "ArabUnicode.h"
 #include "ArabUtils.h"
 #include "IntegerList.h"
 #include "ZU_Errors.h"
@@ -81,7 +82,215 @@ void LoadPersons(const TIniFile& ini, const std::string& section, const std::str
     }
 }
 
+// A letter with the vowel signs that follow it.
+struct TUnit {
+    char Letter;
+    std::string Marks;
+};
+
+std::vector<TUnit> Units(std::string_view form)
+{
+    std::vector<TUnit> units;
+    for (const char ch : form) {
+        TArabVowelEnum vowel;
+        if (VowelIdToEnum(ch, vowel) && !units.empty())
+            units.back().Marks += ch;
+        else
+            units.push_back({ch, {}});
+    }
+    return units;
+}
+
+std::string Join(const std::vector<TUnit>& units)
+{
+    std::string form;
+    for (const TUnit& unit : units)
+        form.append(1, unit.Letter).append(unit.Marks);
+    return form;
+}
+
+// The short vowel of a unit, 'a', 'i' or 'u', 'o' for sukuun, 0 for none.
+char VowelOf(const TUnit& unit)
+{
+    for (const char mark : unit.Marks) {
+        TArabVowelEnum vowel;
+        if (!VowelIdToEnum(mark, vowel))
+            continue;
+        switch (vowel) {
+        case avA:
+        case avAShadda:
+        case avNunationA:
+            return 'a';
+        case avI:
+        case avIShadda:
+        case avNunationI:
+            return 'i';
+        case avU:
+        case avUShadda:
+        case avNunationU:
+            return 'u';
+        case avSukuun:
+            return 'o';
+        case avShadda:
+            break;
+        }
+    }
+    return 0;
+}
+
+bool IsHamzaSeat(char letter)
+{
+    return letter == LetterId(alAlifHamsaTop) || letter == LetterId(alAlifHamsaBottom) ||
+           letter == LetterId(alHamsa) || letter == LetterId(alWaaHamsa) || letter == LetterId(alYaaHamsa);
+}
+
+// What stands before a medial or final hamza: a short vowel, sukuun, or a long vowel written with
+// alif, waw or yaa ('A', 'U', 'I'); a yaa with sukuun counts as 'I' as well.
+char BeforeHamza(const std::vector<TUnit>& units, size_t index)
+{
+    const TUnit& previous = units[index - 1];
+    const char vowel = VowelOf(previous);
+    if (vowel != 0 && !(vowel == 'o' && previous.Letter == LetterId(alYaaDots)))
+        return vowel;
+    const char beforeThat = index >= 2 ? VowelOf(units[index - 2]) : 0;
+    if (previous.Letter == LetterId(alAlif))
+        return 'A';
+    if (previous.Letter == LetterId(alWaa) && beforeThat == 'u')
+        return 'U';
+    if (previous.Letter == LetterId(alYaaDots) || previous.Letter == LetterId(alYaaNoDots))
+        return 'I';
+    return vowel == 0 ? 'o' : vowel;
+}
+
+char SeatOf(const std::vector<TUnit>& units, size_t index)
+{
+    const char own = VowelOf(units[index]);
+    if (index == 0)
+        return LetterId(own == 'i' ? alAlifHamsaBottom : alAlifHamsaTop);
+    const char before = BeforeHamza(units, index);
+    if (index + 1 == units.size()) {
+        switch (before) {
+        case 'a':
+            return LetterId(alAlifHamsaTop);
+        case 'u':
+            return LetterId(alWaaHamsa);
+        case 'i':
+            return LetterId(alYaaHamsa);
+        default:
+            return LetterId(alHamsa);
+        }
+    }
+    if (own == 'o' || own == 0)
+        return LetterId(before == 'i' || before == 'I'   ? alYaaHamsa
+                        : before == 'u' || before == 'U' ? alWaaHamsa
+                                                         : alAlifHamsaTop);
+    if (own == 'i' || before == 'i' || before == 'I')
+        return LetterId(alYaaHamsa);
+    if (own == 'u')
+        return LetterId(before == 'U' ? alHamsa : alWaaHamsa);
+    if (before == 'A' || before == 'U')
+        return LetterId(alHamsa);
+    return LetterId(before == 'u' ? alWaaHamsa : alAlifHamsaTop);
+}
+
 } // namespace
+
+std::string AssimilateInfixTaa(std::string_view form, char firstRadical)
+{
+    std::string result(form);
+    const std::string infix = {firstRadical, VowelId(avSukuun), LetterId(alTaa)};
+    const size_t found = result.find(infix);
+    if (found == std::string::npos)
+        return result;
+    const size_t taa = found + 2;
+    const auto complete = [&](TArabLetterEnum letter) {
+        std::string doubled(1, LetterId(letter));
+        TArabVowelEnum vowel;
+        if (taa + 1 < result.size() && VowelIdToEnum(result[taa + 1], vowel) &&
+            (vowel == avA || vowel == avI || vowel == avU)) {
+            doubled += VowelId(WithShadda(vowel));
+            result.replace(found, 4, doubled);
+        } else {
+            doubled += VowelId(avShadda);
+            result.replace(found, 3, doubled);
+        }
+    };
+    if (firstRadical == LetterId(alSad) || firstRadical == LetterId(alDad) ||
+        firstRadical == LetterId(alTHaa))
+        result[taa] = LetterId(alTTaa);
+    else if (firstRadical == LetterId(alZayn))
+        result[taa] = LetterId(alDaal);
+    else if (firstRadical == LetterId(alTTaa))
+        complete(alTTaa);
+    else if (firstRadical == LetterId(alDaal) || firstRadical == LetterId(alDhaal))
+        complete(alDaal);
+    else if (firstRadical == LetterId(alTaa) || firstRadical == LetterId(alWaa) ||
+             firstRadical == LetterId(alYaaDots))
+        complete(alTaa);
+    return result;
+}
+
+std::string MergeDoubledLetters(std::string_view form)
+{
+    std::vector<TUnit> units = Units(form);
+    for (size_t i = 0; i + 1 < units.size(); ++i) {
+        if (units[i].Letter != units[i + 1].Letter || units[i].Marks != std::string(1, VowelId(avSukuun)))
+            continue;
+        std::string& marks = units[i + 1].Marks;
+        TArabVowelEnum vowel;
+        if (!marks.empty() && VowelIdToEnum(marks[0], vowel) &&
+            (vowel == avA || vowel == avI || vowel == avU))
+            marks[0] = VowelId(WithShadda(vowel));
+        else
+            marks.insert(marks.begin(), VowelId(avShadda));
+        units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return Join(units);
+}
+
+std::string DropLongVowelSukuun(std::string_view form)
+{
+    std::vector<TUnit> units = Units(form);
+    for (size_t i = 1; i < units.size(); ++i) {
+        const char before = VowelOf(units[i - 1]);
+        const bool long_ = (units[i].Letter == LetterId(alYaaDots) && before == 'i') ||
+                           (units[i].Letter == LetterId(alWaa) && before == 'u');
+        if (long_ && units[i].Marks == std::string(1, VowelId(avSukuun)))
+            units[i].Marks.clear();
+    }
+    return Join(units);
+}
+
+std::string SpellHamza(std::string_view form)
+{
+    std::vector<TUnit> units = Units(form);
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (!IsHamzaSeat(units[i].Letter))
+            continue;
+        const char own = VowelOf(units[i]);
+        // A second hamza without a vowel after a hamza with one is the long vowel: aa, uu, ii.
+        if (i > 0 && (own == 'o' || own == 0) && IsHamzaSeat(units[i - 1].Letter) &&
+            VowelOf(units[i - 1]) != 'o' && VowelOf(units[i - 1]) != 0) {
+            const char first = VowelOf(units[i - 1]);
+            if (first == 'a') {
+                units[i - 1] = {LetterId(alAlifDouble), {}};
+                units.erase(units.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+            } else {
+                units[i] = {LetterId(first == 'u' ? alWaa : alYaaDots), {}};
+            }
+            continue;
+        }
+        units[i].Letter = SeatOf(units, i);
+        // Hamza on alif with a, before a long alif: alif madda.
+        if (units[i].Letter == LetterId(alAlifHamsaTop) && units[i].Marks == std::string(1, VowelId(avA)) &&
+            i + 1 < units.size() && units[i + 1].Letter == LetterId(alAlif) && units[i + 1].Marks.empty()) {
+            units[i] = {LetterId(alAlifDouble), {}};
+            units.erase(units.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        }
+    }
+    return Join(units);
+}
 
 const std::string& PrefixTable(TVerbPerson person)
 {
@@ -173,6 +382,22 @@ void TConjugationCase::LoadFromIni(const TIniFile& ini, const std::string& secti
     LoadPersons(ini, section, "ImpfUseAlt", FImpfUseAlt);
     LoadPersons(ini, section, "PerfUseAlt", FPerfUseAlt);
 
+    SplitString(ini.ReadString(section, "roots", ""), FRootTypes, ",");
+    SplitString(ini.ReadString(section, "vowels", ""), FVowelPairs, ",");
+    std::vector<std::string> steps;
+    SplitString(ini.ReadString(section, "Spelling", ""), steps, ",");
+    FSpelling = 0;
+    for (const std::string& step : steps) {
+        if (step == "assimilation")
+            FSpelling |= ssAssimilation;
+        else if (step == "merge")
+            FSpelling |= ssMerge;
+        else if (step == "long")
+            FSpelling |= ssLongVowels;
+        else if (step == "hamza")
+            FSpelling |= ssHamza;
+    }
+
     const int irregularCount = ini.ReadInteger(section, "IrrCount", 0);
     std::vector<std::string> items;
     for (int n = 0; n < irregularCount; ++n) {
@@ -194,6 +419,70 @@ const std::string& TConjugationCase::Verbs(int index) const
     if (index < 0 || index >= VerbCount())
         throw EListError(index);
     return FVerbs[static_cast<size_t>(index)];
+}
+
+bool TConjugationCase::HasSampleVerb(std::string_view verb) const
+{
+    return std::find(FVerbs.begin(), FVerbs.end(), verb) != FVerbs.end();
+}
+
+bool TConjugationCase::ServesType(const std::string& typeName) const
+{
+    return std::find(FRootTypes.begin(), FRootTypes.end(), typeName) != FRootTypes.end();
+}
+
+bool TConjugationCase::ServesVowels(std::string_view pair) const
+{
+    return std::find(FVowelPairs.begin(), FVowelPairs.end(), pair) != FVowelPairs.end();
+}
+
+std::string JoinLaamAlif(std::string_view form)
+{
+    // A laam before an alif form is written as their ligature, as the dictionary writes it; the
+    // ligature carries one vowel sign, so a laam and an alif that both carry one stay apart.
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    const std::pair<TArabLetterEnum, TArabLetterEnum> ligatures[] = {
+        {alAlif, alLaamAlif},
+        {alAlifHamsaTop, alLaamAlifHamsaTop},
+        {alAlifHamsaBottom, alLaamAlifHamsaBottom},
+        {alAlifDouble, alLaamAlifDoubleAlif}};
+    const auto isVowel = [&alphabet](size_t at, std::string_view text) {
+        return at < text.size() && alphabet.FindVowelById(text[at]) != nullptr;
+    };
+    std::string joined;
+    joined.reserve(form.size());
+    for (size_t i = 0; i < form.size(); ++i) {
+        const bool laamVowel = form[i] == LetterId(alLaam) && isVowel(i + 1, form);
+        const size_t alif = i + (laamVowel ? 2 : 1);
+        const auto ligature = std::find_if(std::begin(ligatures), std::end(ligatures), [&](const auto& pair) {
+            return form[i] == LetterId(alLaam) && alif < form.size() && form[alif] == LetterId(pair.first) &&
+                   !(laamVowel && isVowel(alif + 1, form));
+        });
+        if (ligature == std::end(ligatures)) {
+            joined += form[i];
+            continue;
+        }
+        joined += LetterId(ligature->second);
+        if (laamVowel)
+            joined += form[i + 1];
+        i = alif;
+    }
+    return joined;
+}
+
+std::string TConjugationCase::Spell(std::string form, std::string_view verb) const
+{
+    if (form.empty())
+        return form;
+    if ((FSpelling & ssAssimilation) && !verb.empty())
+        form = AssimilateInfixTaa(form, verb[0]);
+    if (FSpelling & ssMerge)
+        form = MergeDoubledLetters(form);
+    if (FSpelling & ssLongVowels)
+        form = DropLongVowelSukuun(form);
+    if (FSpelling & ssHamza)
+        form = SpellHamza(form);
+    return JoinLaamAlif(form);
 }
 
 std::string TConjugationCase::GetBase(std::string_view verb, TBaseKind kind, TVerbVoice voice) const
@@ -221,7 +510,7 @@ std::string TConjugationCase::Conjugate(std::string_view verb, TVerbMode mode, T
 
     for (const TConjugationIrregularity* irregularity : FIrregularities)
         if (irregularity->FMode == mode && irregularity->FPerson == person && irregularity->FVoice == voice)
-            return SubstituteRadicals(irregularity->FPattern, verb);
+            return Spell(SubstituteRadicals(irregularity->FPattern, verb), verb);
 
     const bool impfAlt = FImpfUseAlt.Contains(person);
     const bool perfAlt = FPerfUseAlt.Contains(person);
@@ -238,34 +527,43 @@ std::string TConjugationCase::Conjugate(std::string_view verb, TVerbMode mode, T
 
     switch (mode) {
     case vmPerfect:
-        return GetBase(verb, perfAlt ? bkAltPerfect : bkDefaultPerfect, voice) + ending;
+        return Spell(GetBase(verb, perfAlt ? bkAltPerfect : bkDefaultPerfect, voice) + ending, verb);
     case vmImperative:
         // Judged on the default base also for the persons that use the alternative one.
-        return ImperativePrefix(GetBase(verb, bkDefaultImperfect, vvActive)) + impfBase + ending;
+        return Spell(ImperativePrefix(GetBase(verb, bkDefaultImperfect, vvActive)) + impfBase + ending, verb);
     default:
-        return PresentPrefix(FormIndex(), voice, person) + impfBase + ending;
+        return Spell(PresentPrefix(FormIndex(), voice, person) + impfBase + ending, verb);
     }
 }
 
 std::string TConjugationCase::ActiveParticiple(std::string_view verb) const
 {
     if (!FActiveParticiple.empty())
-        return SubstituteRadicals(FActiveParticiple, verb);
-    return std::string{LetterId(alMiim), VowelId(avU)} + GetBase(verb, bkDefaultImperfect, vvActive);
+        return Spell(SubstituteRadicals(FActiveParticiple, verb), verb);
+    return Spell(std::string{LetterId(alMiim), VowelId(avU)} + GetBase(verb, bkDefaultImperfect, vvActive),
+                 verb);
 }
 
 std::string TConjugationCase::PassiveParticiple(std::string_view verb) const
 {
     if (!FPassiveParticiple.empty())
-        return SubstituteRadicals(FPassiveParticiple, verb);
-    return std::string{LetterId(alMiim), VowelId(avU)} + GetBase(verb, bkDefaultPerfect, vvActive);
+        return Spell(SubstituteRadicals(FPassiveParticiple, verb), verb);
+    return Spell(std::string{LetterId(alMiim), VowelId(avU)} + GetBase(verb, bkDefaultPerfect, vvActive),
+                 verb);
 }
 
 std::string TConjugationCase::VerbalNoun(std::string_view verb) const
 {
     if (!FVerbalNoun.empty())
-        return SubstituteRadicals(FVerbalNoun, verb);
-    return GetBase(verb, bkDefaultPerfect, vvActive);
+        return Spell(SubstituteRadicals(FVerbalNoun, verb), verb);
+    return Spell(GetBase(verb, bkDefaultPerfect, vvActive), verb);
+}
+
+std::string TConjugationCase::RootVerbalNoun(std::string_view verb) const
+{
+    if (FVerbFormNr == 1 && !HasSampleVerb(verb))
+        return {};
+    return VerbalNoun(verb);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -317,4 +615,66 @@ std::string TArabVerbConjugator::Conjugate(int caseId, std::string_view verb, TV
     const TConjugationCase* conjugationCase = FindCase(caseId);
     ZU_CHECK(conjugationCase != nullptr, "No conjugation case has the Id " + std::to_string(caseId));
     return conjugationCase->Conjugate(verb, mode, person, voice);
+}
+
+const TConjugationCase* TArabVerbConjugator::PickCase(const TVerbRoot& root, int form,
+                                                      std::string_view vowels) const
+{
+    const std::string typeName = root.TypeName();
+    const TConjugationCase* byType = nullptr;
+    for (const TConjugationCase* conjugationCase : FCases) {
+        if (conjugationCase->VerbFormNr() != form || (form == 1 && !conjugationCase->ServesVowels(vowels)))
+            continue;
+        if (conjugationCase->ServesType("verbs") && conjugationCase->HasSampleVerb(root.Radicals()))
+            return conjugationCase;
+        if (byType == nullptr && conjugationCase->ServesType(typeName))
+            byType = conjugationCase;
+    }
+    return byType;
+}
+
+TArabVerbConjugator::TTypedRoot TArabVerbConjugator::ChooseTypedRoot(std::string_view idText, int form,
+                                                                     std::string_view vowels) const
+{
+    TTypedRoot typed;
+    typed.Root = TVerbRoot::FromIdText(idText);
+    if (typed.Root)
+        typed.Case = PickCase(*typed.Root, form, form == 1 ? vowels : std::string_view());
+    return typed;
+}
+
+std::string RomanFormNumber(int form)
+{
+    static const char* const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    return form >= 1 && form <= 10 ? numerals[form - 1] : std::to_string(form);
+}
+
+std::string UncoveredRootMessage(std::string_view text, const std::optional<TVerbRoot>& root, int form,
+                                 std::string_view vowels)
+{
+    std::string message;
+    if (!root) {
+        message.append("\"").append(text).append("\" is not a root of three radicals");
+        return message;
+    }
+    message.append("No conjugation case for the root ").append(IdToUnicode(root->Radicals()));
+    message.append(" (type ").append(root->TypeName()).append(") in form ").append(RomanFormNumber(form));
+    if (form == 1)
+        message.append(" with the vowels ").append(vowels);
+    return message.append(": the rule file does not cover this type");
+}
+
+std::string UncoveredRootMessageBosnian(const std::optional<TVerbRoot>& root, int form,
+                                        std::string_view vowels)
+{
+    std::string message;
+    if (!root)
+        return message.append("Korijen mora imati tri suglasnika.");
+    message.append("Za ovakav korijen (")
+        .append(RootTypeDescription(*root))
+        .append(") nema pravila u vrsti ");
+    message.append(RomanFormNumber(form));
+    if (form == 1)
+        message.append(" s vokalima ").append(vowels);
+    return message.append(": ovaj glagol se ne može promijeniti.");
 }

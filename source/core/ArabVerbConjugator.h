@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ArabLetterData.h"
+#include "ArabVerbRoot.h"
 #include "ZU_List.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +53,25 @@ std::string SubstituteRadicals(std::string_view pattern, std::string_view verb);
 // otherwise a.
 std::string PresentPrefix(int formIndex, TVerbVoice voice, TVerbPerson person);
 
+// The spelling steps a case asks for with its "Spelling" key ("assimilation", "merge", "long", "hamza"),
+// run on every form of the case in this order.
+enum TSpellingStep : uint8_t { ssAssimilation = 1, ssLongVowels = 2, ssHamza = 4, ssMerge = 8 };
+
+// Form VIII: the infix taa after the first radical with sukuun becomes Taa after sad, dad and THaa, daal
+// after zayn, and is assimilated completely after Taa, taa, daal and dhaal (as daal) and after waw and
+// yaa (as taa).
+std::string AssimilateInfixTaa(std::string_view form, char firstRadical);
+// A letter with sukuun before the same letter is written once, with shadda (آمَنَّا for آمَنْنَا).
+std::string MergeDoubledLetters(std::string_view form);
+// A yaa after i and a waw after u are long vowels and lose their sukuun.
+std::string DropLongVowelSukuun(std::string_view form);
+// Every hamza placed on its seat by the vowels around it: initial on alif, medial by the strongest
+// vowel (i, u, a; after a long vowel on the line), final by the vowel before it; hamza with a before
+// an alif and a hamza with sukuun after a hamza with a become alif madda.
+std::string SpellHamza(std::string_view form);
+// Writes a laam before an alif form as their ligature letter, unless both carry a vowel sign.
+std::string JoinLaamAlif(std::string_view form);
+
 class TVerbType {
 public:
     int FId = 0;
@@ -95,6 +116,14 @@ public:
     int VerbCount() const { return static_cast<int>(FVerbs.size()); }
     // Raises EListError outside 0 to VerbCount() - 1.
     const std::string& Verbs(int index) const;
+    bool HasSampleVerb(std::string_view verb) const;
+    // The root types ("roots") and form I vowel pairs ("vowels") the case serves; the item "verbs" in
+    // "roots" serves exactly the sample verbs.
+    const std::vector<std::string>& RootTypes() const { return FRootTypes; }
+    const std::vector<std::string>& VowelPairs() const { return FVowelPairs; }
+    uint8_t Spelling() const { return FSpelling; }
+    bool ServesType(const std::string& typeName) const;
+    bool ServesVowels(std::string_view pair) const;
 
     std::string GetBase(std::string_view verb, TBaseKind kind, TVerbVoice voice) const;
     std::string ImperativePrefix(std::string_view defaultActiveImperfectBase) const;
@@ -102,8 +131,13 @@ public:
     std::string ActiveParticiple(std::string_view verb) const;
     std::string PassiveParticiple(std::string_view verb) const;
     std::string VerbalNoun(std::string_view verb) const;
+    // The verbal noun of a typed root: form I verbal nouns are lexical, so there it is empty unless the
+    // root is one of the sample verbs.
+    std::string RootVerbalNoun(std::string_view verb) const;
 
 private:
+    std::string Spell(std::string form, std::string_view verb) const;
+
     int FId = 0;
     int FVerbTypeId = 0;
     int FVerbFormNr = 0;
@@ -118,6 +152,9 @@ private:
     TArabVowelEnum FVowel = avA;
     std::vector<std::string> FVerbs;
     bool FDoubled = false;
+    std::vector<std::string> FRootTypes;
+    std::vector<std::string> FVowelPairs;
+    uint8_t FSpelling = 0;
 };
 
 // The conjugation rule file in memory: its verb types and its cases in file order.
@@ -143,8 +180,32 @@ public:
     std::string Conjugate(int caseId, std::string_view verb, TVerbMode mode, TVerbPerson person,
                           TVerbVoice voice) const;
 
+    // The case for a typed root in a form (1 to 10) and, in form I, a vowel pair: a case whose sample
+    // verbs the root is and that serves exactly them, else the first case in file order that serves
+    // the root's type. Null when none does.
+    const TConjugationCase* PickCase(const TVerbRoot& root, int form, std::string_view vowels) const;
+
+    // A root typed as id text, in a form and (form I) a vowel pair: the root (none when the text is not
+    // three radicals) and the case picked for it (none when no case serves it). Conjugate
+    // Root->Radicals() with Case, its RootVerbalNoun for the verbal noun; without a case, show
+    // UncoveredRootMessageBosnian.
+    struct TTypedRoot {
+        std::optional<TVerbRoot> Root;
+        const TConjugationCase* Case = nullptr;
+    };
+    TTypedRoot ChooseTypedRoot(std::string_view idText, int form, std::string_view vowels) const;
+
 private:
     TFreeingList<TVerbType> FVerbTypes;
     TFreeingList<TConjugationCase> FCases;
     std::string FStatusText;
 };
+
+// Why a typed root cannot be conjugated in a form: not a root of three radicals, or no case for its
+// type (and vowel pair); English for arabtool, Bosnian (UTF-8) for the window.
+std::string UncoveredRootMessage(std::string_view text, const std::optional<TVerbRoot>& root, int form,
+                                 std::string_view vowels);
+std::string UncoveredRootMessageBosnian(const std::optional<TVerbRoot>& root, int form,
+                                        std::string_view vowels);
+// The form's number as a Roman numeral, I to X.
+std::string RomanFormNumber(int form);

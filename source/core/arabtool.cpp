@@ -274,7 +274,7 @@ std::string RulesFile(const TArguments& arguments)
 // Every form the conjugator window can show for one verb of one case. As in the window, the persons
 // come through the conjugator (which looks the case up by its id) and the derivatives from the case.
 std::string ConjugationBlock(const TArabVerbConjugator& conjugator, const TConjugationCase& conjugationCase,
-                             const std::string& verb)
+                             const std::string& verb, bool typedRoot = false)
 {
     static const char* const modeNames[VerbModeCount] = {"present", "perfect", "subjunctive", "jussive",
                                                          "imperative"};
@@ -303,7 +303,7 @@ std::string ConjugationBlock(const TArabVerbConjugator& conjugator, const TConju
     }
     line("ptcA - -", conjugationCase.ActiveParticiple(verb));
     line("ptcP - -", conjugationCase.PassiveParticiple(verb));
-    line("noun - -", conjugationCase.VerbalNoun(verb));
+    line("noun - -", typedRoot ? conjugationCase.RootVerbalNoun(verb) : conjugationCase.VerbalNoun(verb));
     return out;
 }
 
@@ -319,11 +319,37 @@ int RunConjugate(const TArguments& arguments)
                                          [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
         verb = unicode ? UnicodeToId(text) : text;
     }
+    // --form and --verb without --case: the typed root, with the case its type picks.
+    const bool typedRoot = form && verb && !caseId;
+    std::string vowels;
+    if (const auto found = arguments.Options.find("vowels"); found != arguments.Options.end()) {
+        if (!typedRoot)
+            throw TUsageError("--vowels goes with --form and --verb, without --case");
+        vowels = found->second;
+        if (!IsVowelPair(vowels))
+            throw TUsageError("--vowels takes au, ai, aa, ia, ii or uu, not \"" + vowels + "\"");
+    }
+    if (typedRoot && *form == 1 && vowels.empty())
+        throw TUsageError("form I needs --vowels: au, ai, aa, ia, ii or uu");
     LoadAlphabet(arguments);
     const std::string rulesFile = RulesFile(arguments);
     ZU_CHECK(FileExists(rulesFile), "ConjugationIniFile not found: " + rulesFile);
     TArabVerbConjugator conjugator;
     conjugator.LoadFromIni(TIniFile(rulesFile));
+    if (typedRoot) {
+        if (*form != 1)
+            vowels.clear();
+        const auto [root, picked] = conjugator.ChooseTypedRoot(*verb, *form, vowels);
+        if (picked == nullptr)
+            throw std::runtime_error(UncoveredRootMessage(*verb, root, *form, vowels));
+        try {
+            std::cout << ConjugationBlock(conjugator, *picked, root->Radicals(), true) << std::flush;
+        } catch (const std::exception& error) {
+            throw std::runtime_error("case " + std::to_string(picked->Id()) + " verb " + root->Radicals() +
+                                     ": " + error.what());
+        }
+        return 0;
+    }
     const TConjugationCase* chosen = caseId ? conjugator.FindCase(*caseId) : nullptr;
     if (caseId && chosen == nullptr)
         throw std::runtime_error("No conjugation case has the Id " + std::to_string(*caseId) + " in " +
@@ -385,12 +411,14 @@ const std::vector<TCommand>& Commands()
          {"types"},
          RunSearch},
         {"conjugate",
-         "conjugate [--rules FILE] [--form N] [--case ID] [--verb ID_TEXT]",
+         "conjugate [--rules FILE] [--form N] [--case ID] [--verb ROOT] [--vowels PV]",
          "conjugates the first sample verb (or --verb) of each case of verb type 1 (or of case ID);\n"
+         "      with --form and --verb but no --case, the root (id text or Unicode) with the case its\n"
+         "      type picks; form I needs --vowels, the perfect's and present's vowel (au ai aa ia ii uu);\n"
          "      prints MODE VOICE PERSON, id text and Unicode per form",
          0,
          {},
-         {"rules", "form", "case", "verb"},
+         {"rules", "form", "case", "verb", "vowels"},
          RunConjugate},
     };
     return commands;
@@ -432,7 +460,7 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             options.emplace_back(name, value);
             // Options that take a value take the next argument when it is not given with "=".
             static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form",
-                                                               "case",     "verb",  "out"};
+                                                               "case",     "verb",  "out",   "vowels"};
             if (equals == std::string::npos && valueOptions.count(name)) {
                 if (i + 1 >= raw.size())
                     throw TUsageError("option --" + name + " needs a value");

@@ -2,6 +2,7 @@
 #include "ArabApplication.h"
 #include "ArabSettings.h"
 #include "FormMain.h"
+#include "ZU_ESpeak.h"
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 #include "ZU_QtPlatform.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     TArabApplication application(argc, argv);
     InstallQtPlatform();
+    InstallESpeakSynthesizer();
     UseInstalledSettings(AppIniFileName(ApplicationExeName(), ExecutablesHaveExtension()),
                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString());
     TfrmMain window;

@@ -1,14 +1,17 @@
 #include "DictionaryBox.h"
 
 #include "ADQuery.h"
+#include "ArabActions.h"
 #include "ArabAlphabet.h"
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ArabUtils.h"
 #include "QtText.h"
 #include "ZU_Errors.h"
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -235,6 +238,7 @@ TRowLabel* TDictionaryBox::NewRowLabel(int row) const
     auto* label = new TRowLabel(FScrollBox->widget(), row);
     label->setTextFormat(Qt::PlainText);
     label->hide();
+    SetContextMenu(label, [this, label] { return NewRowMenu(label); });
     return label;
 }
 
@@ -242,7 +246,7 @@ void TDictionaryBox::CreateArabLabel(int row)
 {
     TRowLabel* label = NewRowLabel(row);
     QFont font(QString::fromStdString(GetArabAlphabet().FontName()));
-    font.setPointSize(24);
+    font.setPointSizeF(24.0 * FZoom / 100);
     label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     label->resize(label->width(), 48);
@@ -255,6 +259,7 @@ void TDictionaryBox::CreateMarkLabel(int row)
     TRowLabel* label = new TMarkLabel(FScrollBox->widget(), row);
     label->setTextFormat(Qt::PlainText);
     label->hide();
+    SetContextMenu(label, [this, label] { return NewRowMenu(label); });
     QFont font = SansFont(8);
     font.setBold(true);
     label->setFont(font);
@@ -369,8 +374,8 @@ void TDictionaryBox::PlaceRow(int row)
     WrapRow(row, a, a + 30);
     QLabel* arab = FArabLabels[r];
     arab->move(a - arab->width(), top);
-    FMarkLabels[r]->move(a + 10, top + 12);
-    FTranslationLabels[r]->move(a + 30, top + 12);
+    FMarkLabels[r]->move(a + 10, top + SmallTextOffset());
+    FTranslationLabels[r]->move(a + 30, top + SmallTextOffset());
 }
 
 void TDictionaryBox::WrapRow(int row, int arabWidth, int translationLeft)
@@ -458,6 +463,50 @@ void TDictionaryBox::ItemClick(TRowLabel* label)
         FOnItemClick(label, EntryAt(row));
     else
         FOnItemClick(label, ExampleAt(row - EntryCount()));
+}
+
+TADTranslation* TDictionaryBox::ItemAt(int row) const
+{
+    if (IsEntryRow(row))
+        return EntryAt(row);
+    return ExampleAt(RowToExampleIndex(row));
+}
+
+QString TDictionaryBox::RowsText() const
+{
+    QStringList rows;
+    for (int row = 0; row < RowCount(); ++row)
+        rows << CopiedRow(*ItemAt(row));
+    return rows.join('\n');
+}
+
+void TDictionaryBox::SetZoom(int percent)
+{
+    FZoom = percent;
+    for (const QPointer<QLabel>& label : FArabLabels) {
+        QFont font = label->font();
+        font.setPointSizeF(24.0 * FZoom / 100);
+        label->setFont(font);
+    }
+    Refresh();
+}
+
+QMenu* TDictionaryBox::NewRowMenu(TRowLabel* label) const
+{
+    const int row = label->Tag();
+    if (row >= RowCount())
+        return nullptr;
+    const TADTranslation* item = ItemAt(row);
+    // The texts are taken now: the menu outlives nothing of the row.
+    const QString copied = CopiedRow(*item);
+    const QString arabic = UnicodeArabic(item->Arab().Id());
+    const std::string id(item->Arab().Id());
+    QMenu* menu = NewContextMenu(label);
+    menu->setObjectName("mnuRow");
+    AddMenuAction(menu, "actCopy", "Kopiraj", [copied] { CopyToClipboard(copied); });
+    AddMenuAction(menu, "actCopyArabic", "Kopiraj arapski", [arabic] { CopyToClipboard(arabic); });
+    AddMenuAction(menu, "actSpeak", "Izgovori", [id] { SpeakArabic(id); });
+    return menu;
 }
 
 void TDictionaryBox::CheckRow(int row) const

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QScrollArea;
 class TADQuery;
 
@@ -107,6 +108,17 @@ public:
     // Takes effect at the next placing of the rows.
     void SetRowHeight(int rowHeight) { FRowHeight = rowHeight; }
 
+    // The size of the Arabic text in percent of the design's; the rows grow with it.
+    int Zoom() const { return FZoom; }
+    void SetZoom(int percent);
+    // The row height at the current zoom.
+    int ZoomedRowHeight() const { return FRowHeight * FZoom / 100; }
+
+    // The item of a shown row: an entry or an example.
+    TADTranslation* ItemAt(int row) const;
+    // The shown rows as copied, one per line.
+    QString RowsText() const;
+
     // The labels of a row of 0 .. LabelCount() - 1; other rows fail "Illegal index".
     QLabel* ArabLabel(int row) const;
     QLabel* MarkLabel(int row) const;
@@ -137,7 +149,13 @@ protected:
     void ItemClick(TRowLabel* label);
     // The top of a row: its place in a list of rows of RowHeight, below the lines that the rows
     // above it gained by wrapping.
-    int RowTop(int row) const { return row * FRowHeight + FRowHeight / 2 + FWrapOffset; }
+    int RowTop(int row) const { return row * ZoomedRowHeight() + ZoomedRowHeight() / 2 + FWrapOffset; }
+    // How much lower than a row's Arabic text its marker and translation sit: 12 pixels at the
+    // design's size, so that they stay beside the middle of the Arabic text as it grows.
+    int SmallTextOffset() const { return (24 * FZoom - 1200) / 100; }
+    // The context menu of a row's labels: copy the row, copy its Arabic, speak it. None for a
+    // hidden row.
+    QMenu* NewRowMenu(TRowLabel* label) const;
     // Wraps the row's Arabic text to the room left of its right edge and its translation to the
     // room right of its left edge, then moves the rows below down by the height the row gained.
     void WrapRow(int row, int arabWidth, int translationLeft);
@@ -154,6 +172,7 @@ private:
     const TDataList<TADEntryExample>* FExamples = nullptr;
     QWidget* FPanel;
     int FRowHeight = 42;
+    int FZoom = 100;
     int FWrapOffset = 0; // while placing: the height gained by the rows placed so far
     QChar FArabSpace;    // the font character of the space letter
     // Guarded: should the panel go first, the labels go with it.

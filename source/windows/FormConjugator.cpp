@@ -1,7 +1,9 @@
 #include "FormConjugator.h"
 
+#include "ArabActions.h"
 #include "ArabAlphabet.h"
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "QtText.h"
 #include "ZU_ControlUtils.h"
 #include "ZU_Errors.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -215,7 +218,24 @@ void TfrmConjugator::FormCreate()
         QFont font = label->font();
         font.setFamily(face);
         label->setFont(font);
+        SetContextMenu(label, [this, label] { return NewFormMenu(label); });
     }
+}
+
+void TfrmConjugator::ShowForm(QLabel* label, const std::string& id)
+{
+    label->setText(FontTextToQString(GetArabAlphabet().IdToFont(id)));
+    FFormIds[label] = id;
+}
+
+QMenu* TfrmConjugator::NewFormMenu(QLabel* label)
+{
+    const auto found = FFormIds.find(label);
+    const std::string id = found != FFormIds.end() ? found->second : std::string();
+    QMenu* menu = NewContextMenu(label);
+    menu->setObjectName("mnuForm");
+    AddMenuAction(menu, "actSpeak", "Izgovori", [id] { SpeakArabic(id); })->setEnabled(!id.empty());
+    return menu;
 }
 
 void TfrmConjugator::FormDestroy()
@@ -263,6 +283,7 @@ void TfrmConjugator::ClearForms()
 {
     for (QLabel* label : ResultLabels())
         label->clear();
+    FFormIds.clear();
 }
 
 void TfrmConjugator::SetCase(const TConjugationCase* conjugationCase)
@@ -321,13 +342,9 @@ void TfrmConjugator::optForm1Click()
 void TfrmConjugator::ShowConjugation()
 {
     ZU_CHECK(FCase != nullptr, "conjCase = nil");
-    TArabAlphabet& alphabet = GetArabAlphabet();
-    const auto show = [&alphabet](QLabel* label, const std::string& id) {
-        label->setText(FontTextToQString(alphabet.IdToFont(id)));
-    };
-    show(lblActPart, FCase->ActiveParticiple(FVerb));
-    show(lblPassPart, FCase->PassiveParticiple(FVerb));
-    show(lblVerbalNoun, FCase->VerbalNoun(FVerb));
+    ShowForm(lblActPart, FCase->ActiveParticiple(FVerb));
+    ShowForm(lblPassPart, FCase->PassiveParticiple(FVerb));
+    ShowForm(lblVerbalNoun, FCase->VerbalNoun(FVerb));
 
     const TVerbMode mode = SelectedMode();
     const TVerbVoice voice = SelectedVoice();
@@ -335,8 +352,8 @@ void TfrmConjugator::ShowConjugation()
         FPersonLabels[person]->setVisible(mode != vmImperative);
     // The shown case itself, not the first case with its id: a file may repeat an id.
     for (int person = 0; person < VerbPersonCount; ++person)
-        show(FPersonLabels[static_cast<size_t>(person)],
-             FCase->Conjugate(FVerb, mode, static_cast<TVerbPerson>(person), voice));
+        ShowForm(FPersonLabels[static_cast<size_t>(person)],
+                 FCase->Conjugate(FVerb, mode, static_cast<TVerbPerson>(person), voice));
 }
 
 void ShowConjugatorWindow(QWidget* parent)

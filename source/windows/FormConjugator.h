@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -53,11 +55,16 @@ private:
     TVerbVoice SelectedVoice() const;
     // The thirteen result labels: the ten persons, then the participles and the verbal noun.
     std::array<QLabel*, VerbPersonCount + 3> ResultLabels() const;
+    // Shows the form's id text in the label and keeps it for speaking.
+    void ShowForm(QLabel* label, const std::string& id);
+    // "Izgovori": speaks the form that the label shows.
+    QMenu* NewFormMenu(QLabel* label);
 
     std::unique_ptr<TArabVerbConjugator> FConjugator;
     std::string FVerb;
     const TConjugationCase* FCase = nullptr;
     bool FShown = false;
+    std::map<const QLabel*, std::string> FFormIds; // the id text each result label shows
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* optRegular = nullptr;

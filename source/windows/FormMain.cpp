@@ -1,9 +1,11 @@
 #include "FormMain.h"
 
+#include "ArabActions.h"
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabEdit.h"
 #include "ArabSettings.h"
+#include "ArabSpeech.h"
 #include "ArabUtils.h"
 #include "DictionaryBox.h"
 #include "FormAlphabet.h"
@@ -37,6 +39,10 @@ constexpr int RandomSoundIntervalMs = 46000;
 const QColor CurrentStemBackground(0x80, 0x80, 0x80);
 const QColor TitleNotFound(0x80, 0x80, 0x80);
 const QColor StemNotFound(0xC0, 0xC0, 0xC0);
+constexpr int TitleDesignHeight = 48;
+constexpr int TitleFontHeight = 37;
+constexpr int ZoomStep = 10;
+constexpr size_t MaxHistory = 100;
 
 // The design gives the window's fonts by their character height in pixels.
 QFont SansFontOfHeight(int pixelSize)
@@ -152,8 +158,9 @@ void TfrmMain::FormCreate()
         CreateStemLabels();
         QFont title = lblStem->font();
         title.setFamily(QString::fromStdString(GetArabAlphabet().FontName()));
-        title.setPixelSize(37);
+        title.setPixelSize(TitleFontHeight);
         lblStem->setFont(title);
+        SetZoom(GetSettings().ZoomPercent());
         FArabEdit = new TArabEdit(this);
         SetBackground(FArabEdit, StemNotFound);
         QPalette palette = FArabEdit->palette();
@@ -216,6 +223,7 @@ void TfrmMain::FormShow()
     FDictionary->Sort();
     FCurrentStem = 1; // so that GoToStem(0) always refreshes
     GoToStem(0);
+    RecordVisit();
     ResetArabEdit();
 }
 
@@ -319,6 +327,7 @@ void TfrmMain::ArabEditChanged()
             continue;
         GoToStem(k);
         if (stem == typed) {
+            RecordVisit();
             PlayThemeSound(&TSoundTheme::SearchOk);
             SetTitleColors(Qt::black, Qt::black);
         }
@@ -356,7 +365,87 @@ void TfrmMain::StemLabelClick(TStemLabel* label)
 {
     const int offset = std::stoi(LastChars(label->objectName().toStdString(), 2));
     GoToStem(FCurrentStem + offset - 2);
+    RecordVisit();
     PlayThemeSound(&TSoundTheme::Click);
+}
+
+void TfrmMain::CopyCurrent()
+{
+    if (FDictionary->StemCount() == 0)
+        return;
+    const TArabString& arab =
+        FView == mvEntry && FShownEntry != nullptr ? FShownEntry->Arab() : CurrentStem()->Arab();
+    CopyToClipboard(UnicodeArabic(arab.Id()));
+}
+
+void TfrmMain::SpeakCurrent()
+{
+    if (FView == mvEntry && FShownEntry != nullptr) {
+        SpeakArabic(FShownEntry->Arab().Id());
+        return;
+    }
+    if (FDictionary->StemCount() > 0 && CurrentStem()->EntryCount() > 0)
+        SpeakArabic(CurrentStem()->Entries(0)->Arab().Id());
+}
+
+void TfrmMain::RecordVisit()
+{
+    if (FDictionary->StemCount() == 0)
+        return;
+    if (FHistoryPosition >= 0 && FHistory[static_cast<size_t>(FHistoryPosition)] == FCurrentStem)
+        return;
+    FHistory.resize(static_cast<size_t>(FHistoryPosition + 1));
+    FHistory.push_back(FCurrentStem);
+    if (FHistory.size() > MaxHistory)
+        FHistory.erase(FHistory.begin(), FHistory.end() - MaxHistory);
+    FHistoryPosition = static_cast<int>(FHistory.size()) - 1;
+}
+
+void TfrmMain::GoBack()
+{
+    if (FHistoryPosition < 0)
+        return;
+    // Away from the last visit (typing passes stems that are no visits), back goes to it first.
+    if (FHistory[static_cast<size_t>(FHistoryPosition)] == FCurrentStem) {
+        if (FHistoryPosition == 0)
+            return;
+        --FHistoryPosition;
+    }
+    GoToStem(FHistory[static_cast<size_t>(FHistoryPosition)]);
+}
+
+void TfrmMain::GoForward()
+{
+    if (FHistoryPosition + 1 >= static_cast<int>(FHistory.size()))
+        return;
+    ++FHistoryPosition;
+    GoToStem(FHistory[static_cast<size_t>(FHistoryPosition)]);
+}
+
+int TfrmMain::Zoom() const
+{
+    return FDictionaryBox != nullptr ? FDictionaryBox->Zoom() : 100;
+}
+
+void TfrmMain::SetZoom(int percent)
+{
+    GetSettings().SetZoomPercent(percent);
+    const int zoom = GetSettings().ZoomPercent();
+    QFont title = lblStem->font();
+    title.setPixelSize(std::max(1, (TitleFontHeight * zoom + 50) / 100));
+    lblStem->setFont(title);
+    FDictionaryBox->SetZoom(zoom);
+    FormResize();
+}
+
+void TfrmMain::PlaceTitle()
+{
+    const int grown = std::max(0, TitleDesignHeight * Zoom() / 100 - TitleDesignHeight);
+    if (grown == 0)
+        return;
+    lblStem->resize(lblStem->width(), TitleDesignHeight + grown);
+    const QRect list = pnlEntryList->geometry();
+    pnlEntryList->setGeometry(list.adjusted(0, grown, 0, 0));
 }
 
 void TfrmMain::PlayThemeSound(const std::string& (TSoundTheme::*soundOf)() const, bool wait)
@@ -401,10 +490,15 @@ bool TfrmMain::FormKeyDown(int key)
     case Qt::Key_Up:
         // On the first stem the index differs all the same, so the stem view is shown again.
         GoToStem(FCurrentStem - 1);
+        RecordVisit();
         return true;
     case Qt::Key_Down:
         GoToStem(FCurrentStem + 1);
+        RecordVisit();
         return true;
+    case Qt::Key_F3:
+        SpeakCurrent();
+        return false;
     case Qt::Key_F2:
         GetSettings().NextSoundTheme();
         PlayThemeSound(&TSoundTheme::Start);
@@ -433,10 +527,47 @@ bool TfrmMain::FormKeyDown(int key)
         return false;
     case Qt::Key_F7: {
         const int stem = ShowQueryWindow(*FDictionary, qmArabic, this);
-        if (stem >= 0)
+        if (stem >= 0) {
             GoToStem(stem);
+            RecordVisit();
+        }
         return false;
     }
+    default:
+        return false;
+    }
+}
+
+bool TfrmMain::FormShortcut(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+    if (event.matches(QKeySequence::Copy) || (chord == Qt::ControlModifier && key == Qt::Key_C)) {
+        CopyCurrent();
+        return true;
+    }
+    if (key == Qt::Key_Back || (chord == Qt::AltModifier && key == Qt::Key_Left)) {
+        GoBack();
+        return true;
+    }
+    if (key == Qt::Key_Forward || (chord == Qt::AltModifier && key == Qt::Key_Right)) {
+        GoForward();
+        return true;
+    }
+    if (chord != Qt::ControlModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        SetZoom(Zoom() + ZoomStep);
+        return true;
+    case Qt::Key_Minus:
+        SetZoom(Zoom() - ZoomStep);
+        return true;
+    case Qt::Key_0:
+        SetZoom(100);
+        return true;
     default:
         return false;
     }
@@ -445,8 +576,10 @@ bool TfrmMain::FormKeyDown(int key)
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && watched == FArabEdit && !FCreateFailed &&
-        FDictionaryBox != nullptr)
-        return FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+        FDictionaryBox != nullptr) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return FormShortcut(*key) || FormKeyDown(key->key());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -455,7 +588,7 @@ void TfrmMain::keyPressEvent(QKeyEvent* event)
     // Only keys that came while the Arabic edit was not the window's focus; those it passed on were
     // handled already (the edit stays the window's focus while another window is active).
     const bool handled = FArabEdit != nullptr && focusWidget() != FArabEdit && !FCreateFailed &&
-                         FDictionaryBox != nullptr && FormKeyDown(event->key());
+                         FDictionaryBox != nullptr && (FormShortcut(*event) || FormKeyDown(event->key()));
     if (!handled)
         QWidget::keyPressEvent(event);
 }
@@ -469,6 +602,7 @@ void TfrmMain::resizeEvent(QResizeEvent* event)
 void TfrmMain::FormResize()
 {
     FAnchors.Apply();
+    PlaceTitle();
     for (TStemLabel* label : FStemLabels)
         label->setVisible(label->y() < pnlStemList->height() - 30);
     if (FDictionaryBox != nullptr)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -39,6 +40,11 @@ public:
     QLabel* StemTitle() const { return lblStem; }
     QLabel* StemLabel(int index) const;
     QTimer* SoundTimer() const { return timSound; }
+    // The stems visited, oldest first, and the place in them that Alt+Left and Alt+Right move.
+    const std::vector<int>& History() const { return FHistory; }
+    int HistoryPosition() const { return FHistoryPosition; }
+    // The Arabic text's size in percent (Ctrl++, Ctrl+-, Ctrl+0).
+    int Zoom() const;
 
     // Leaves in the orderly way: the whole "Exit" sound, the three settings written, the end.
     void ExitProgram();
@@ -55,6 +61,8 @@ private:
     void FormShow();
     // Handles a key before the focused control; false when the key is to go on to it.
     bool FormKeyDown(int key);
+    // The chords: copy, back and forward, zoom; true when the key was one of them.
+    bool FormShortcut(const QKeyEvent& event);
     void FormResize();
     void CreateStemLabels();
     void ResetArabEdit();
@@ -76,6 +84,20 @@ private:
     void PlayThemeSound(const std::string& (TSoundTheme::*soundOf)() const, bool wait = false);
     void SetTitleColors(const QColor& title, const QColor& currentStem);
 
+    // Copies the current stem (stem view) or the shown entry's Arabic (entry view) as Unicode.
+    void CopyCurrent();
+    // Speaks the shown entry (entry view) or the current stem's first entry (stem view).
+    void SpeakCurrent();
+    // The current stem becomes the newest visit, unless it is the visit where the history stands;
+    // the visits after that place are dropped.
+    void RecordVisit();
+    void GoBack();
+    void GoForward();
+    // Sets the zoom (kept within its limits) for the list and the title, and remembers it.
+    void SetZoom(int percent);
+    // The title grows with its text beyond the design's height; the list starts below it.
+    void PlaceTitle();
+
     TADEntry* FShownEntry = nullptr;
     TMainView FView = mvStem;
     std::unique_ptr<TArabDictionary> FDictionary;
@@ -85,6 +107,8 @@ private:
     std::unique_ptr<TDictionaryBox> FDictionaryBox;
     bool FCreateFailed = false;
     bool FShown = false;
+    std::vector<int> FHistory;
+    int FHistoryPosition = -1;
 
     QWidget* imgPtStemEdit = nullptr;
     QWidget* pnlEntries = nullptr;

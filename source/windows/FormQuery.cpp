@@ -1,5 +1,6 @@
 #include "FormQuery.h"
 
+#include "ArabActions.h"
 #include "ArabAlphabet.h"
 #include "ArabDictionary.h"
 #include "ArabEdit.h"
@@ -318,10 +319,26 @@ void TfrmQuery::FormKeyDown(int key)
     }
 }
 
+bool TfrmQuery::FormShortcut(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!event.matches(QKeySequence::Copy) && !(chord == Qt::ControlModifier && event.key() == Qt::Key_C))
+        return false;
+    // All the results, not what the input box shows (the Arabic box would copy font text).
+    if (FQueryBox->RowCount() > 0)
+        CopyToClipboard(FQueryBox->RowsText());
+    return true;
+}
+
 bool TfrmQuery::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == FArabEdit || watched == txtEngQuery))
-        FormKeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (event->type() == QEvent::KeyPress && (watched == FArabEdit || watched == txtEngQuery)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (FormShortcut(*key))
+            return true;
+        FormKeyDown(key->key());
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -329,8 +346,11 @@ void TfrmQuery::keyPressEvent(QKeyEvent* event)
 {
     // Only keys that came while neither input box was the window's focus; those they passed on were
     // handled already.
-    if (focusWidget() != FArabEdit && focusWidget() != txtEngQuery)
+    if (focusWidget() != FArabEdit && focusWidget() != txtEngQuery) {
+        if (FormShortcut(*event))
+            return;
         FormKeyDown(event->key());
+    }
     QDialog::keyPressEvent(event);
 }
 

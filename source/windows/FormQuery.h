@@ -46,6 +46,8 @@ private:
     void FormShow();
     // Handles a key before the focused control; the key always goes on to it.
     void FormKeyDown(int key);
+    // Ctrl+C copies every result row; true when the key was it.
+    bool FormShortcut(const QKeyEvent& event);
     void optEngQueryClick();
     void txtEngQueryChange();
     void chkNounClick();

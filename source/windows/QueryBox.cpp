@@ -71,8 +71,8 @@ void TQueryBox::PlaceRow(int row)
     WrapRow(row, a - s, a + 30);
     QLabel* arab = ArabLabel(row);
     arab->move(a - arab->width(), top);
-    MarkLabel(row)->move(a + 10, top + 12);
-    TranslationLabel(row)->move(a + 30, top + 12);
+    MarkLabel(row)->move(a + 10, top + SmallTextOffset());
+    TranslationLabel(row)->move(a + 30, top + SmallTextOffset());
     stem->move(s - stem->width(), top);
 }
 
