@@ -172,7 +172,7 @@ TEST_F(HelpTest, HelpDescribesEveryWindowCaptionAndFunctionKey)
     std::set<std::string> titles;
     const std::regex functionKey(R"(Qt::Key_(F\d+))");
     const std::regex control(
-        R"re((?:new Q(?:PushButton|RadioButton|CheckBox|GroupBox)\(|CreateCheckBox\("\w+", |addAction\()(?:QString::fromUtf8\()?"([^"]+)")re");
+        R"re((?:new Q(?:PushButton|RadioButton|CheckBox|GroupBox)\(|(?:CreateCheckBox|AddMenuAction)\((?:\w+, )?"\w+", |addAction\()(?:QString::fromUtf8\()?"([^"]+)")re");
     const std::regex title(R"re(setWindowTitle\(([^;]*)\);)re");
     const std::regex literal(R"re("([^"]*)")re");
     for (const auto& file : fs::directory_iterator(ARAB_SOURCE_DIR "/source/windows")) {
