@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -34,12 +35,55 @@ std::string Unescape(std::string text)
 
 std::string StripTags(const std::string& html)
 {
-    return std::regex_replace(html, std::regex("<[^>]*>"), "");
+    std::string text;
+    bool inTag = false;
+    for (const char ch : html) {
+        if (ch == '<')
+            inTag = true;
+        else if (ch == '>')
+            inTag = false;
+        else if (!inTag)
+            text += ch;
+    }
+    return text;
 }
 
 std::string CollapseBlanks(const std::string& text)
 {
-    return std::regex_replace(text, std::regex("\\s+"), " ");
+    std::string collapsed;
+    for (const char ch : text) {
+        const bool blank = ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r';
+        if (!blank)
+            collapsed += ch;
+        else if (collapsed.empty() || collapsed.back() != ' ')
+            collapsed += ' ';
+    }
+    return collapsed;
+}
+
+// The text between the first "open" at or after "from" and the next "close"; "from" moves past it.
+// Empty optional once there is none.
+std::optional<std::string> Between(const std::string& text, const std::string& open, const std::string& close,
+                                   size_t& from)
+{
+    const size_t start = text.find(open, from);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const size_t end = text.find(close, start + open.size());
+    if (end == std::string::npos)
+        return std::nullopt;
+    from = end + close.size();
+    return text.substr(start + open.size(), end - start - open.size());
+}
+
+// The string literals of a piece of C++ code, in order.
+std::vector<std::string> Literals(const std::string& code)
+{
+    std::vector<std::string> literals;
+    size_t at = 0;
+    while (const auto literal = Between(code, "\"", "\"", at))
+        literals.push_back(*literal);
+    return literals;
 }
 
 // The help's two language sections, Bosnian first.
@@ -90,18 +134,19 @@ TEST_F(HelpTest, KeyTablesAgreeWithTheAlphabet)
 {
     const std::vector<TExpected> expected = ExpectedKeys(Baa);
     const auto [bosnian, english] = Sections();
-    const std::regex row(
-        R"re(<tr><td class="key"><kbd>([^<]*)</kbd></td><td class="letter(?: vowel)?">(.*?)</td>)re");
     for (const auto& [language, section, spaceKey] :
          {std::tuple{"bs", bosnian, "razmak"}, std::tuple{"en", english, "Space"}}) {
         SCOPED_TRACE(language);
         std::map<std::string, std::vector<std::string>> shown;
-        for (auto it = std::sregex_iterator(section.begin(), section.end(), row);
-             it != std::sregex_iterator(); ++it) {
-            std::string key = Unescape((*it)[1]);
-            if (key == spaceKey)
-                key = " ";
-            shown[key].push_back(Unescape(StripTags((*it)[2])));
+        size_t at = 0;
+        while (auto key =
+                   Between(section, "<tr><td class=\"key\"><kbd>", "</kbd></td><td class=\"letter", at)) {
+            const auto cell = Between(section, "\">", "</td>", at);
+            ASSERT_TRUE(cell.has_value());
+            *key = Unescape(*key);
+            if (*key == spaceKey)
+                *key = " ";
+            shown[*key].push_back(Unescape(StripTags(*cell)));
         }
         EXPECT_EQ(shown.size(), expected.size());
         for (const TExpected& key : expected) {
@@ -124,18 +169,19 @@ TEST_F(HelpTest, KeyboardChartAgreesWithTheAlphabet)
         std::map<std::string, std::string> Arabic;
     };
     std::vector<TCap> caps;
-    const std::regex group(R"re(<g class="key"([^>]*)>([\s\S]*?)</g>)re");
-    const std::regex attribute(R"re(data-(\w+)="([^"]*)")re");
-    const std::regex text(R"re(<text class="ar (\w+)"[^>]*>([^<]*)</text>)re");
-    for (auto g = std::sregex_iterator(chart.begin(), chart.end(), group); g != std::sregex_iterator(); ++g) {
+    size_t at = 0;
+    while (const auto attributes = Between(chart, "<g class=\"key\"", ">", at)) {
+        const auto body = Between(chart, "", "</g>", at);
+        ASSERT_TRUE(body.has_value());
         TCap cap;
-        const std::string attributes = (*g)[1];
-        const std::string body = (*g)[2];
-        for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
-             a != std::sregex_iterator(); ++a)
-            cap.Typed[(*a)[1]] = Unescape((*a)[2]);
-        for (auto t = std::sregex_iterator(body.begin(), body.end(), text); t != std::sregex_iterator(); ++t)
-            cap.Arabic[(*t)[1]] = Unescape((*t)[2]);
+        size_t a = 0;
+        while (const auto name = Between(*attributes, " data-", "=\"", a))
+            cap.Typed[*name] = Unescape(*Between(*attributes, "", "\"", a));
+        size_t t = 0;
+        while (const auto slot = Between(*body, "<text class=\"ar ", "\"", t)) {
+            Between(*body, "", ">", t);
+            cap.Arabic[*slot] = Unescape(*Between(*body, "", "</text>", t));
+        }
         caps.push_back(cap);
     }
     ASSERT_GE(caps.size(), 48U); // the keys of a QWERTZ keyboard and the space bar
@@ -170,32 +216,42 @@ TEST_F(HelpTest, HelpDescribesEveryWindowCaptionAndFunctionKey)
     std::set<std::string> keys;
     std::set<std::string> captions;
     std::set<std::string> titles;
-    const std::regex functionKey(R"(Qt::Key_(F\d+))");
-    const std::regex control(
-        R"re((?:new Q(?:PushButton|RadioButton|CheckBox|GroupBox)\(|(?:CreateCheckBox|AddMenuAction)\((?:\w+, )?"\w+", |addAction\()(?:QString::fromUtf8\()?"([^"]+)")re");
-    const std::regex title(R"re(setWindowTitle\(([^;]*)\);)re");
-    const std::regex literal(R"re("([^"]*)")re");
     for (const auto& file : fs::directory_iterator(ARAB_SOURCE_DIR "/source/windows")) {
         if (file.path().extension() != ".cpp")
             continue;
         const std::string code = ReadFileBytes(file.path().string());
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), functionKey);
-             it != std::sregex_iterator(); ++it)
-            keys.insert((*it)[1]);
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), control); it != std::sregex_iterator();
-             ++it) {
-            std::string caption = std::regex_replace(std::string((*it)[1]), std::regex("&"), "");
-            if (caption.ends_with(':'))
-                caption.pop_back();
-            captions.insert(caption);
+        for (size_t at = code.find("Qt::Key_F"); at != std::string::npos;
+             at = code.find("Qt::Key_F", at + 1)) {
+            size_t end = at + 9;
+            while (end < code.size() && std::isdigit(static_cast<unsigned char>(code[end])))
+                ++end;
+            if (end > at + 9)
+                keys.insert(code.substr(at + 8, end - at - 8));
         }
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), title); it != std::sregex_iterator();
-             ++it) {
-            const std::string arguments = (*it)[1];
+        // The captions of buttons, options, tick boxes, group boxes and menu entries: the first literal
+        // of a widget's construction, the second of the helpers that take an object name first.
+        for (const auto& [call, index] : {std::pair{"new QPushButton(", 0}, std::pair{"new QRadioButton(", 0},
+                                          std::pair{"new QCheckBox(", 0}, std::pair{"new QGroupBox(", 0},
+                                          std::pair{"CreateCheckBox(", 1}, std::pair{"AddMenuAction(", 1}}) {
+            const std::string prefix = call;
+            for (size_t at = code.find(prefix); at != std::string::npos; at = code.find(prefix, at + 1)) {
+                const std::string arguments =
+                    code.substr(at + prefix.size(), code.find(';', at) - at - prefix.size());
+                const std::vector<std::string> literals = Literals(arguments);
+                if (arguments.find("const char*") != std::string::npos || literals.size() <= size_t(index))
+                    continue; // a declaration, or a widget without a caption
+                std::string caption = literals[static_cast<size_t>(index)];
+                std::erase(caption, '&');
+                if (caption.ends_with(':'))
+                    caption.pop_back();
+                captions.insert(caption);
+            }
+        }
+        for (size_t at = code.find("setWindowTitle("); at != std::string::npos;
+             at = code.find("setWindowTitle(", at + 1)) {
             std::string whole;
-            for (auto l = std::sregex_iterator(arguments.begin(), arguments.end(), literal);
-                 l != std::sregex_iterator(); ++l)
-                whole += (*l)[1];
+            for (const std::string& literal : Literals(code.substr(at, code.find(';', at) - at)))
+                whole += literal;
             titles.insert(whole);
         }
     }
@@ -230,12 +286,13 @@ TEST_F(HelpTest, HelpDescribesEveryWindowCaptionAndFunctionKey)
 TEST_F(HelpTest, EveryPictureOfThePageIsBesideIt)
 {
     const std::string page = ReadFileBytes(HelpFolder + "/Arab-help.html");
-    const std::regex image(R"re(<img [^>]*src="([^"]+)")re");
     int count = 0;
-    for (auto it = std::sregex_iterator(page.begin(), page.end(), image); it != std::sregex_iterator();
-         ++it) {
+    size_t at = 0;
+    while (Between(page, "<img ", "src=\"", at)) {
+        const auto source = Between(page, "", "\"", at);
+        ASSERT_TRUE(source.has_value());
         ++count;
-        EXPECT_TRUE(FileExists(HelpFolder + "/" + std::string((*it)[1]))) << (*it)[1];
+        EXPECT_TRUE(FileExists(HelpFolder + "/" + *source)) << *source;
     }
     EXPECT_GE(count, 2 * 8); // in each language the keyboard chart and a picture of every window
 }
