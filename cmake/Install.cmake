@@ -8,8 +8,11 @@ install(DIRECTORY data/fonts data/help DESTINATION ${ARAB_INSTALL_DATADIR})
 install(DIRECTORY data/sounds DESTINATION ${ARAB_INSTALL_DATADIR} PATTERN README.md EXCLUDE)
 
 set(ARAB_APP_ID ba.orvan.Arab)
-set(ARAB_INSTALLED_HELP ${CMAKE_INSTALL_FULL_DATADIR}/arab/help/Arab-help.html)
-configure_file(data/desktop/${ARAB_APP_ID}.desktop.in ${CMAKE_BINARY_DIR}/install/${ARAB_APP_ID}.desktop @ONLY)
+# The help action names the help by the prefix given at install time (cmake --install --prefix).
+install(CODE "
+  set(ARAB_INSTALLED_HELP \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/arab/help/Arab-help.html\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/data/desktop/${ARAB_APP_ID}.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/install/${ARAB_APP_ID}.desktop\" @ONLY)")
 install(FILES ${CMAKE_BINARY_DIR}/install/${ARAB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/desktop/${ARAB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/desktop/${ARAB_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

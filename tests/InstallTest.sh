@@ -27,6 +27,14 @@ for file in "${expected[@]}"; do
 done
 [ ! -e "$prefix/share/arab/sounds/README.md" ] || { echo "installed the sounds' README"; status=1; }
 
+# The help and every picture it shows, and the desktop entry's help action names the installed help.
+help=$prefix/share/arab/help/Arab-help.html
+for picture in $(grep -o '<img [^>]*src="[^"]*"' "$help" | sed 's/.*src="//; s/"$//'); do
+  [ -s "$prefix/share/arab/help/$picture" ] || { echo "the help shows a missing picture: $picture"; status=1; }
+done
+grep -qx "Exec=xdg-open $help" "$prefix/share/applications/$id.desktop" ||
+  { echo "the desktop entry's help action does not open $help"; status=1; }
+
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 else
@@ -49,6 +57,8 @@ if [ -f "$settings" ]; then
   grep -qx "DictionaryFile=$prefix/share/arab/dictionary.txt" "$settings" ||
     { echo "per-user settings do not name the installed dictionary:"; head -8 "$settings"; status=1; }
   ! grep -q '%ARAB_DATA%' "$settings" || { echo "placeholder left in the per-user settings"; status=1; }
+  grep -qx "HelpFile=$help" "$settings" ||
+    { echo "per-user settings do not name the installed help"; status=1; }
   env -u XDG_CONFIG_HOME HOME="$home" "$prefix/bin/arabtool" unicode vPcPbP | grep -qx 'كَتَبَ' ||
     { echo "installed arabtool does not read its alphabet"; status=1; }
 else

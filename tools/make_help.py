@@ -13,6 +13,8 @@ The prose lives in tools/help-template.html (Bosnian, then English). The script 
     @@KEY:name@@                       <kbd> with the key of one letter or vowel sign
     @@TYPE:name+name+...@@             the keys of a word, an arrow and the word in Arabic script
     @@AR:name+name+...@@               the word in Arabic script only
+    @@KEYBOARD@@                       the keyboard chart (written beside the page as keyboard.svg)
+    @@SHOT:name@@                      the screenshot docs/name.png (copied beside the page into images/)
 
 A name is the English name that the program gives a letter or vowel sign ("kaaf", "a vowel
 shadda"). The keys come from data/alphabet.ini, read the way the program reads it: section
@@ -21,7 +23,9 @@ shadda"). The keys come from data/alphabet.ini, read the way the program reads i
 enclosing quotes are dropped, so '" "' is the space bar). A missing or empty key, two letters or
 signs on one key, or a marker that names nothing stops the script before anything is written.
 
-The output is UTF-8 with LF line ends and depends only on the two input files.
+The chart shows a Bosnian QWERTZ keyboard: on every key the Arabic letter or sign that the key
+types alone, with Shift and with AltGr. The outputs are UTF-8 with LF line ends and depend only on
+the input files.
 """
 
 import argparse
@@ -47,9 +51,9 @@ LETTERS = [
     ("Haa", "\u062D", "ha (grleno h)", "Haa (throaty h)"),
     ("khaaf", "\u062E", "hi (tvrdo h)", "khaa"),
     ("daal", "\u062F", "dal", "daal"),
-    ("dhaal", "\u0630", "zal (kao engl. th u „this“)", "dhaal"),
+    ("dhaal", "\u0630", "zel (kao engl. th u „this“)", "dhaal"),
     ("raa", "\u0631", "ra", "raa"),
-    ("zayn", "\u0632", "zej", "zaay"),
+    ("zayn", "\u0632", "ze", "zaay"),
     ("siin", "\u0633", "sin", "siin"),
     ("shiin", "\u0634", "šin", "shiin"),
     ("sad", "\u0635", "sad (naglašeno s)", "Saad (emphatic s)"),
@@ -75,7 +79,7 @@ LETTERS = [
     ("yaa no dots", "\u0649", "elif maksura (je bez tačaka)", "alif maqsura (dotless yaa)"),
     ("yaa hamsa", "\u0626", "je s hemzom", "yaa with hamza"),
     ("taa marbuta", "\u0629", "te merbuta (okruglo te)", "taa marbuta"),
-    ("hamsa", "\u0621", "hemze", "hamza"),
+    ("hamsa", "\u0621", "hemza", "hamza"),
     ("left bracket", "(", "otvorena zagrada", "opening bracket"),
     ("right bracket", ")", "zatvorena zagrada", "closing bracket"),
     ("space", " ", "razmak između riječi", "space between words"),
@@ -97,11 +101,32 @@ VOWELS = [
     ("u vowel shadda", "\u0651\u064F", "šedda s dammom", "shadda with damma"),
     ("sukuun", "\u0652", "sukun (bez vokala)", "sukuun (no vowel)"),
     ("shadda", "\u0651", "šedda", "shadda"),
-    ("nunation a", "\u064B", "tenvin -en", "tanween -an"),
+    ("nunation a", "\u064B", "tenvin -an", "tanween -an"),
     ("nunation i", "\u064D", "tenvin -in", "tanween -in"),
     ("nunation u", "\u064C", "tenvin -un", "tanween -un"),
 ]
-DOTTED_CIRCLE = "\u25CC"
+# A vowel sign is shown on a real letter: on a dotted circle some fonts let it float away or drop it.
+VOWEL_BEARER = "\u0628"
+TATWEEL = "\u0640"
+
+# A Bosnian QWERTZ keyboard as printed on its keys: rows of (plain, Shift, AltGr) characters;
+# None is a key this chart leaves out. The widths of the keys at a row's ends are in key units.
+KEYBOARD_ROWS = [
+    (0, [("¸", "¨", None), ("1", "!", "~"), ("2", '"', "ˇ"), ("3", "#", "^"), ("4", "$", "˘"),
+         ("5", "%", "°"), ("6", "&", "˛"), ("7", "/", "`"), ("8", "(", "˙"), ("9", ")", "´"),
+         ("0", "=", "˝"), ("'", "?", "¨"), ("+", "*", "¸")], 2.0),
+    (1.5, [("q", "Q", "\\"), ("w", "W", "|"), ("e", "E", "€"), ("r", "R", None), ("t", "T", None),
+           ("z", "Z", None), ("u", "U", None), ("i", "I", None), ("o", "O", None), ("p", "P", None),
+           ("š", "Š", "÷"), ("đ", "Đ", "×")], 1.5),
+    (1.75, [("a", "A", None), ("s", "S", None), ("d", "D", None), ("f", "F", "["), ("g", "G", "]"),
+            ("h", "H", None), ("j", "J", None), ("k", "K", "ł"), ("l", "L", "Ł"), ("č", "Č", None),
+            ("ć", "Ć", "ß"), ("ž", "Ž", "¤")], 1.25),
+    (1.25, [("<", ">", None), ("y", "Y", None), ("x", "X", None), ("c", "C", None), ("v", "V", "@"),
+            ("b", "B", "{"), ("n", "N", "}"), ("m", "M", "§"), (",", ";", None), (".", ":", None),
+            ("-", "_", None)], 2.75),
+]
+KEY = 84          # one key unit in the chart, in pixels
+KEY_GAP = 6
 
 TEXTS = {
     "bs": {
@@ -256,7 +281,7 @@ def key_tables(alphabet, lang):
             rows.append((kbd(alphabet.key(row[0]), lang), letter_cell(row[0], row[1], lang), row[first], row[second]))
         return rows
 
-    vowel_rows = [(kbd(alphabet.key(row[0]), lang), arabic(unicodedata.normalize("NFC", DOTTED_CIRCLE + row[1])),
+    vowel_rows = [(kbd(alphabet.key(row[0]), lang), arabic(unicodedata.normalize("NFC", VOWEL_BEARER + row[1])),
                    row[first], row[second]) for row in VOWELS]
     half = (len(LETTER_ROWS) + 1) // 2
     parts = [
@@ -277,6 +302,79 @@ def key_tables(alphabet, lang):
         "</div>",
     ]
     return "\n".join(parts)
+
+
+def typed_text(alphabet, key):
+    """The Arabic that a typed key gives, or None: a letter, or a vowel sign shown on a tatweel."""
+    for row, letter_key in alphabet.letters.values():
+        if letter_key == key:
+            return None if row[0] == "space" else row[1]
+    for row, vowel_key in alphabet.vowels.values():
+        if vowel_key == key:
+            return unicodedata.normalize("NFC", TATWEEL + row[1])
+    return None
+
+
+def keyboard_svg(alphabet):
+    """The keyboard chart as an SVG document."""
+    width = KEY * 15 + KEY_GAP
+    height = KEY * 5 + KEY_GAP
+    esc = lambda text: html.escape(text, quote=True)
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+           % (width, height, width, height),
+           "<style>",
+           "rect.cap { fill: #ffffff; stroke: #8c8575; stroke-width: 1.5; }",
+           "rect.unused { fill: #ecebe6; }",
+           "text { font-family: 'DejaVu Sans', sans-serif; }",
+           "text.latin { font-size: 15px; fill: #5b6873; }",
+           "text.latin.altgr { fill: #b03a2e; }",
+           "text.ar { font-family: 'Noto Naskh Arabic', 'DejaVu Sans', sans-serif; font-size: 25px;"
+           " text-anchor: middle; fill: #1f2a33; }",
+           "text.ar.shift { fill: #1d4f9c; }",
+           "text.ar.altgr { fill: #b03a2e; }",
+           "</style>",
+           '<rect x="0" y="0" width="%d" height="%d" fill="#f3f0e8"/>' % (width, height)]
+    # (slot, x and y of the key's own character, x of the middle and y of the Arabic)
+    slots = (("plain", 8, 70, 35, 68), ("shift", 8, 22, 38, 34), ("altgr", 62, 22, 69, 68))
+    y = KEY_GAP
+    for lead, keys, tail in KEYBOARD_ROWS:
+        x = KEY_GAP
+        caps = [(lead, None)] if lead else []
+        caps += [(1.0, key) for key in keys]
+        caps.append((tail, None))
+        for units, key in caps:
+            w = units * KEY - KEY_GAP
+            if key is None:
+                out.append('<rect class="cap unused" x="%g" y="%d" width="%g" height="%d" rx="6"/>'
+                           % (x, y, w, KEY - KEY_GAP))
+                x += units * KEY
+                continue
+            attrs = "".join(' data-%s="%s"' % (name, esc(char)) for (name, *_), char in zip(slots, key)
+                            if char is not None)
+            out.append('<g class="key"%s>' % attrs)
+            out.append('<rect class="cap" x="%g" y="%d" width="%g" height="%d" rx="6"/>' % (x, y, w, KEY - KEY_GAP))
+            for (name, lx, ly, ax, ay), char in zip(slots, key):
+                if char is None:
+                    continue
+                if name != "shift" or char.lower() == char:
+                    # A letter key shows its letter once, in upper case, as printed.
+                    shown = char.upper() if name == "plain" and char.isalpha() and char.lower() == char else char
+                    out.append('<text class="latin %s" x="%g" y="%d">%s</text>' % (name, x + lx, y + ly, esc(shown)))
+                typed = typed_text(alphabet, char)
+                if typed is not None:
+                    direction = "rtl" if unicodedata.bidirectional(typed[0]) == "AL" else "ltr"
+                    out.append('<text class="ar %s" x="%g" y="%d" direction="%s">%s</text>'
+                               % (name, x + ax, y + ay, direction, esc(typed)))
+            out.append("</g>")
+            x += units * KEY
+        y += KEY
+    space_width = 7 * KEY - KEY_GAP
+    space_x = KEY_GAP + 4 * KEY
+    out.append('<g class="key" data-plain=" "><rect class="cap" x="%d" y="%d" width="%d" height="%d" rx="6"/></g>'
+               % (space_x, y, space_width, KEY - KEY_GAP))
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
 
 
 def section_language(template, position):
@@ -301,7 +399,7 @@ def strip_template_note(template):
     return template[:start] + template[end:]
 
 
-def fill(template, alphabet):
+def fill(template, alphabet, shots):
     template = strip_template_note(template)
     out = []
     pos = 0
@@ -330,17 +428,33 @@ def fill(template, alphabet):
                        % (keys, arabic(alphabet.word(names))))
         elif kind == "AR":
             out.append(arabic(alphabet.word(arg.split("+"))))
+        elif kind == "KEYBOARD":
+            out.append('<img class="chart" src="keyboard.svg" alt="%s">'
+                       % ("Tastatura" if lang == "bs" else "Keyboard"))
+        elif kind == "SHOT":
+            if not arg.replace("-", "").isalnum():
+                raise HelpError("bad screenshot name %r" % arg)
+            shots.add(arg)
+            out.append('<img class="shot" src="images/%s.png" alt="">' % arg)
         else:
             raise HelpError("unknown marker @@%s@@" % marker)
         pos = end + 2
     return "".join(out)
 
 
-def build(alphabet_path, template_path):
+def build(alphabet_path, template_path, shots_folder):
+    """The files of the help as {name relative to the help folder: bytes}."""
     letters, vowels = read_keys(alphabet_path)
     with open(template_path, encoding="utf-8") as f:
         template = f.read()
-    return fill(template, Alphabet(letters, vowels))
+    alphabet = Alphabet(letters, vowels)
+    shots = set()
+    files = {"Arab-help.html": fill(template, alphabet, shots).encode("utf-8"),
+             "keyboard.svg": keyboard_svg(alphabet).encode("utf-8")}
+    for name in sorted(shots):
+        with open(os.path.join(shots_folder, name + ".png"), "rb") as f:
+            files["images/%s.png" % name] = f.read()
+    return files
 
 
 def main():
@@ -348,27 +462,31 @@ def main():
     parser.add_argument("--alphabet", default=os.path.join(ROOT, "data", "alphabet.ini"))
     parser.add_argument("--template", default=os.path.join(ROOT, "tools", "help-template.html"))
     parser.add_argument("--output", default=os.path.join(ROOT, "data", "help", "Arab-help.html"))
-    parser.add_argument("--check", action="store_true", help="only compare with the written file")
+    parser.add_argument("--shots", default=os.path.join(ROOT, "docs"), help="folder of the screenshots")
+    parser.add_argument("--check", action="store_true", help="only compare with the written files")
     args = parser.parse_args()
     try:
-        page = build(args.alphabet, args.template)
+        files = build(args.alphabet, args.template, args.shots)
     except (HelpError, OSError) as error:
         print("make_help: %s" % error, file=sys.stderr)
         return 1
-    data = page.encode("utf-8")
+    folder = os.path.dirname(os.path.abspath(args.output))
+    paths = {name: (args.output if name == "Arab-help.html" else os.path.join(folder, name)) for name in files}
     if args.check:
-        try:
-            with open(args.output, "rb") as f:
-                current = f.read()
-        except OSError:
-            current = None
-        if current != data:
-            print("make_help: %s is not up to date; run tools/make_help.py" % args.output, file=sys.stderr)
-            return 1
+        for name, data in files.items():
+            try:
+                with open(paths[name], "rb") as f:
+                    current = f.read()
+            except OSError:
+                current = None
+            if current != data:
+                print("make_help: %s is not up to date; run tools/make_help.py" % paths[name], file=sys.stderr)
+                return 1
         return 0
-    os.makedirs(os.path.dirname(args.output), exist_ok=True)
-    with open(args.output, "wb") as f:
-        f.write(data)
+    for name, data in files.items():
+        os.makedirs(os.path.dirname(paths[name]), exist_ok=True)
+        with open(paths[name], "wb") as f:
+            f.write(data)
     return 0
 
 

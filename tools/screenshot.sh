@@ -86,3 +86,5 @@ typed_root_shot() {
 typed_root_shot "qwl" "$root/docs/conjugator-typed-root.png"
 window_shot F6 "Grammar info" "$root/docs/grammar-window.png" "  " # two pages on: the cardinal numbers
 window_shot F8 "Harf info" "$root/docs/letter-info.png"
+window_shot F5 "Verb info" "$root/docs/verb-window.png"
+window_shot F1 " - Info$" "$root/docs/info-window.png"
