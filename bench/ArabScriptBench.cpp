@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every typed key, every dictionary line and every drawn label goes through these conversions.
 #include "ArabAlphabet.h"
 #include "ZU_FileUtils.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, sorting and searching a large dictionary. The file comes from ARAB_BENCH_DICTIONARY
 // (bench/run_dictionary_bench.sh generates it); the search texts from ARAB_BENCH_TEXT and
 // ARAB_BENCH_ARABIC.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading large ini files: a conjugation rule file of many cases (every section read, as the
 // conjugator window does at each opening) and a large settings file (peak memory).
 #include "ArabVerbConjugator.h"

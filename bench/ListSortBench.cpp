@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list sort orders every stem's entries and the whole stem list at start-up.
 #include "BaseData.h"
 

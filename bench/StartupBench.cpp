@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the start of the main window to its first show (settings, alphabet, font, dictionary read and
 // sorted, first stem shown), with the bundled dictionary and with a large one
 // (ARAB_BENCH_DICTIONARY, see bench/run_dictionary_bench.sh), and one typed-stem lookup on the large one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loads and searches a large generated dictionary and compares, in the same run and on the same
 # file, with wc -l and grep -F -c. Prints the times (best of RUNS) and the ratios.
 #   bench/run_dictionary_bench.sh [DICTIONARY_FILE]

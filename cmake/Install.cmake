@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation (GNUInstallDirs) and the Debian package (CPack).
 install(TARGETS Arab arabtool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 

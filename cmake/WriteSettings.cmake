@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes app/Arab.ini from its template with absolute paths to the data. The three values that the
 # program writes back on leaving (theme, sound switch, entry count) are kept from an existing file.
 # ARAB_SOUNDS_PREFIX leads from the executable's folder to the sound themes' folder (empty: beside it).

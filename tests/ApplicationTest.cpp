@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the program's own application object; this executable runs on it instead of a plain one.
 #include "QtTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The written help document against the alphabet file and the windows' own captions and keys.
 #include "ArabAlphabet.h"
 #include "ArabUnicode.h"

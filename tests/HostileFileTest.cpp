@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as an editor, a sync tool or an attacker leaves them: the readers stay bounded and correct.
 #include "TestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading ini files as they come from other editors, and writing the settings back safely.
 #include "TestSupport.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix, checks the installed files, validates the desktop entry
 # and the metainfo (where the validators are installed), and starts the installed arabtool with an
 # empty home folder: it must create the per-user settings from the template and find the data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying as Unicode, the row menus, the history of visited stems, the zoom and speech, in the main
 // window, the search window and the conjugator, driven by keys and clicks as a person uses them.
 #include "QtTestSupport.h"

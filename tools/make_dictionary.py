@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the program's dictionary file from the hand-written root lists.
 
     python3 tools/make_dictionary.py

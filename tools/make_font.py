@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the program's 8-bit Arabic font "Orvan Arabic" and its description file.
 
     /usr/bin/python3 tools/make_font.py

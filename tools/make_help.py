@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's help document from its template and the alphabet file.
 
     python3 tools/make_help.py            # write data/help/Arab-help.html

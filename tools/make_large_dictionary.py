@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a large synthetic dictionary file for benchmarks.
 
     tools/make_large_dictionary.py [--stems 100000] [--entries 1000000] [--examples 1000000]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesise the program's sound themes into data/sounds/<theme>/.
 
 Every sound is made here from sine partials, FM, envelopes and filtered

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws docs/font-sample.png: Arabic words in the program's font, the way the program draws them.
 
     /usr/bin/python3 tools/render_font_sample.py

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build for SECONDS each, FUZZ_JOBS at a time (default 1), each
 # on its own corpus (seeded from the repository); a finding stops that target and fails the run.
 # usage: tools/run-fuzz.sh BUILD_FOLDER SECONDS [TARGET...]

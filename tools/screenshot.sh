@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Arab under Xvfb on its bundled data, types a root and saves a screenshot of the main window,
 # then opens the other windows listed at the end by their keys and saves each of them under docs/.
 #   tools/screenshot.sh [OUTPUT.png] [KEYS]      (defaults: docs/main-window.png, "ktb")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ZU_FileUtils.h"
 
 #include "ZU_Errors.h"

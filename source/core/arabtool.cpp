@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // arabtool: the command-line companion of Arab. Reads the same settings file, but only the keys a
 // command needs, and never installs a font or plays a sound.
 #include "ADQuery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arab: the program. Creates the main window and runs the message loop.
 #include "ArabApplication.h"
 #include "ArabSettings.h"

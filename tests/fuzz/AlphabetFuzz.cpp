@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet and font description readers: the input serves as both files. A loaded alphabet's
 // lookup tables answer what a scan of its letters and vowels answers, and its conversions agree
 // with its letters.

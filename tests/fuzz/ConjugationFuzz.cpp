@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule-file loader, then every form of every case for its sample verbs and a three-letter verb:
 // each is a text or an error of ours; every case loaded has a form from 1 to 10, or 0 for none.
 #include "ArabVerbConjugator.h"

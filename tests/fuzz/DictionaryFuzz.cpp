@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary reader: any bytes give a dictionary or an error of ours, never a crash, a hang or an
 // unbounded allocation; the file reader and the text reader agree, and what was read is usable.
 #include "ArabAlphabet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseId, IdToFont and IdToSortKey of the real alphabet, and the Arabic string that caches them:
 // the parsed letters are the text's letter ids, the font text has one code per letter and vowel,
 // the sort key one byte per letter, and both split where the text splits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ini class: read a file, write one value, read it back: that value changed and nothing else,
 // in the object and in the file written.
 #include "FuzzSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target once on every file given, or on every file of every folder given: the
 // corpus replayed in the ordinary test build, without libFuzzer.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader on any settings file (the files it names are the real data files): it loads or
 // fails with an error of ours; counts stay within what the file holds and the label count within
 // its bounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Unicode conversions: id text that ParseId keeps whole (each letter with at most one vowel)
 // comes back unchanged from IdToUnicode and UnicodeToId; any bytes read as Unicode give id text that
 // converts to the same Unicode again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave header reader: a length only for a file that begins as a wave file, and never negative.
 #include "FuzzSupport.h"
 #include "ZU_MediaUtils.h"
