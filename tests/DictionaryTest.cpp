@@ -16,15 +16,6 @@ namespace {
 
 const std::string DataDir = ARAB_DATA_DIR;
 
-// Lines joined with CR LF, as the dictionary file stores them.
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 class DictionaryTest : public TAppFolderTest {
 protected:
     DictionaryTest() { CreateArabAlphabet(TIniFile(DataDir + "/alphabet.ini"), DataDir + "/ArabFont.ini"); }

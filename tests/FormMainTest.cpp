@@ -35,14 +35,6 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // A dictionary whose stems sort as bvc, vcb, vcc, vhj, xvc (keys BVC, VCB, VCC, VHJ, YVC); the file
 // lists them in another order. Stem vcb has an entry with two examples and one without.
 std::string FixtureDictionary()

@@ -28,14 +28,6 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // Roots ktb, bkt, kbr and drs, and a root smt of 24 entries "rijec 0" .. "rijec 23" whose first
 // entry has the example "rijec primjer". Entries with k and t next to each other: pisati (V, two
 // examples with kt), knjiga, ured, plakati (V) and napisano (S, never searched); pisar (A, an

@@ -56,3 +56,11 @@ TAppFolderTest::~TAppFolderTest()
 {
     SetApplicationExeName("");
 }
+
+std::string Lines(std::initializer_list<std::string> lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+
+// The lines joined with CR LF, as the dictionary file stores them.
+std::string Lines(std::initializer_list<std::string> lines);
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TTempFolder {

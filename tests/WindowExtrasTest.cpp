@@ -40,14 +40,6 @@
 
 namespace {
 
-std::string Lines(std::initializer_list<std::string> lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 // Stems bvc, vcb, vcc, vhj, xvc in sort order (typed bkt, ktb, ktt, kdr, mkt). Stem vcb: kataba with
 // two examples, then kitaab, whose translation has a Bosnian letter (Windows-1250 in the file).
 std::string FixtureDictionary()
