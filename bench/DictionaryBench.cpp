@@ -61,11 +61,12 @@ void BM_LoadAndSort(benchmark::State& state)
     }
 }
 
-void RunQuery(benchmark::State& state, TQueryMode mode, const std::string& text)
+void RunQuery(benchmark::State& state, TQueryMode mode, const std::string& text, bool fold = false)
 {
     const TArabDictionary& dictionary = SharedDictionary();
     TADQuery query(&dictionary);
     query.SetMode(mode);
+    query.SetFold(fold);
     query.SetWordTypes(0x3F);
     query.SetWithExamples(true);
     query.Execute(text); // derives the sort keys once, as the first search of a session does
@@ -81,6 +82,12 @@ void BM_ExecuteTranslation(benchmark::State& state)
     RunQuery(state, qmTranslation, Utf8ToCp1250(Setting("ARAB_BENCH_TEXT", "kuća")));
 }
 
+// The forgiving search: capitals and the marks of č ć š ž đ ignored on both sides.
+void BM_ExecuteTranslationFolded(benchmark::State& state)
+{
+    RunQuery(state, qmTranslation, Utf8ToCp1250(Setting("ARAB_BENCH_TEXT", "kuća")), true);
+}
+
 void BM_ExecuteArabic(benchmark::State& state)
 {
     RunQuery(state, qmArabic, Setting("ARAB_BENCH_ARABIC", "vcb"));
@@ -90,4 +97,5 @@ void BM_ExecuteArabic(benchmark::State& state)
 
 BENCHMARK(BM_LoadAndSort)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ExecuteTranslation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExecuteTranslationFolded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExecuteArabic)->Unit(benchmark::kMillisecond);

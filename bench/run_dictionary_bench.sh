@@ -55,6 +55,7 @@ execute() {
     awk -F, 'NR > 1 { print $3 }'
 }
 translation_ms=$(execute 'BM_ExecuteTranslation$')
+folded_ms=$(execute 'BM_ExecuteTranslationFolded$')
 arabic_ms=$(execute 'BM_ExecuteArabic$')
 
 peak_kb=$(python3 - "$arabtool" "$file" <<'PY'
@@ -73,6 +74,8 @@ printf '%-44s %10s   %5.1f x wc -l (target <= 10)\n' "arabtool check (load + sor
 printf '%-44s %10s   (%s matching lines)\n' "grep -F -c '$text'" "${grep_ms} ms" "$grep_count"
 printf '%-44s %10.1f ms   %5.2f x grep (target <= 0.5)\n' "one translation search (Execute)" "$translation_ms" \
   "$(ratio "$translation_ms" "$grep_ms")"
+printf '%-44s %10.1f ms   %5.2f x grep\n' "one folded translation search (Execute)" "$folded_ms" \
+  "$(ratio "$folded_ms" "$grep_ms")"
 printf '%-44s %10.1f ms\n' "one Arabic search (Execute, '$arabic')" "$arabic_ms"
 printf '%-44s %10s   (%s)\n' "arabtool search, whole process" "${search_process_ms} ms" "$search_results"
 printf '%-44s %10s   %5.2f x file size (target <= 4)\n' "peak memory of arabtool check" "$(( peak_kb / 1024 )) MB" \

@@ -8,6 +8,9 @@
 #include "ZU_Platform.h"
 #include "ZU_StringUtils.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const std::string DataDir = ARAB_DATA_DIR;
@@ -290,4 +293,91 @@ TEST_F(QueryTest, ArabicSearchComparesLettersWhateverTheirVowels)
     EXPECT_EQ(query.ResultCount(), 0);
     query.Execute("vb"); // letters not next to each other
     EXPECT_EQ(query.ResultCount(), 0);
+}
+
+TEST(FoldForSearch, CapitalsAndMarkedLettersFoldAsTypedOnAnEnglishKeyboard)
+{
+    const struct {
+        const char* name;
+        const char* text; // UTF-8, converted to Windows-1250
+        const char* folded;
+    } cases[] = {
+        {"small marked letters", "čćšžđ", "ccszdj"},
+        {"capital marked letters", "ČĆŠŽĐ", "ccszdj"},
+        {"capitals", "KUĆA Zena", "kuca zena"},
+        {"other letters stay", "kuhinja, 12 (mn.)", "kuhinja, 12 (mn.)"},
+        {"other capitals of the code page", "ÁŁŚ", "áłś"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(FoldForSearch(Utf8ToCp1250(row.text)), Utf8ToCp1250(row.folded));
+    }
+}
+
+class FoldedQueryTest : public DictionaryTest {
+protected:
+    // Every entry whose translation the query finds, as UTF-8, in dictionary order.
+    std::vector<std::string> Found(const std::string& utf8Key, bool fold)
+    {
+        TADQuery query(&FDictionary);
+        query.SetWordTypes(0x3F);
+        query.SetWithExamples(true);
+        query.SetFold(fold);
+        query.Execute(Utf8ToCp1250(utf8Key));
+        std::vector<std::string> found;
+        for (const TADEntry* entry : query.EntryResults())
+            found.push_back(Cp1250ToUtf8(entry->Translation()));
+        for (const TADEntryExample* example : query.ExampleResults())
+            found.push_back("x: " + Cp1250ToUtf8(example->Translation()));
+        std::sort(found.begin(), found.end()); // the order is the exact search's, tested above
+        return found;
+    }
+
+    void SetUp() override
+    {
+        const std::vector<std::pair<std::string, std::string>> words = {
+            {"bPcPbP", "kuća"},   {"bPcPcP", "KUĆA"},        {"bPcPeP", "džamija"},
+            {"bPcPfP", "đak"},    {"bPcPgP", "žena"},        {"bPcPhP", "kuca"},
+            {"bPcPiP", "Đakovo"}, {"bPcPjP", "Žena i Kuća"}, {"bPcPkP", "kuhinja"},
+        };
+        std::vector<std::string> lines = {"20-12-2026", "1", "bcb", std::to_string(words.size())};
+        for (const auto& [arab, translation] : words) {
+            lines.insert(lines.end(), {arab, Utf8ToCp1250(translation), "N", "0"});
+        }
+        lines.back() = "1";
+        lines.insert(lines.end(), {"bPcPkPZ", Utf8ToCp1250("u kući je toplo")});
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        FDictionary.LoadFromString(text);
+        FDictionary.Sort();
+    }
+};
+
+TEST_F(FoldedQueryTest, FindsWhatWasTypedWithoutMarksOrCapitals)
+{
+    using List = std::vector<std::string>;
+    const struct {
+        const char* key;
+        List folded;
+    } cases[] = {
+        {"kuca", {"KUĆA", "kuca", "kuća", "Žena i Kuća"}},
+        {"kuća", {"KUĆA", "kuca", "kuća", "Žena i Kuća"}},
+        {"dzamija", {"džamija"}},
+        {"djak", {"Đakovo", "đak"}},
+        {"Zena", {"Žena i Kuća", "žena"}},
+        {"kuci", {"x: u kući je toplo"}},
+        {"", {}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        const List folded = Found(row.key, true);
+        EXPECT_EQ(folded, row.folded);
+        // Never less than the exact search, which keeps comparing bytes.
+        for (const std::string& exact : Found(row.key, false))
+            EXPECT_NE(std::find(folded.begin(), folded.end(), exact), folded.end()) << exact;
+    }
+    EXPECT_EQ(Found("kuca", false), List({"kuca"}));
+    EXPECT_EQ(Found("kuća", false), List({"kuća"}));
+    EXPECT_EQ(Found("djak", false), List());
 }

@@ -1,9 +1,45 @@
 #include "ADQuery.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
 namespace {
+
+// Byte to folded bytes; đ (and Đ) is the only letter that becomes two.
+struct TFoldTable {
+    std::array<char, 256> Single{};
+    TFoldTable()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            Single[static_cast<size_t>(byte)] = static_cast<char>(byte);
+        for (int byte = 'A'; byte <= 'Z'; ++byte)
+            Single[static_cast<size_t>(byte)] = static_cast<char>(byte + 32);
+        // Windows-1250 capitals above ASCII: 0xC0-0xDE (without the multiplication sign) are their
+        // small letters minus 0x20; the rest stand apart.
+        for (int byte = 0xC0; byte <= 0xDE; ++byte)
+            if (byte != 0xD7)
+                Single[static_cast<size_t>(byte)] = static_cast<char>(byte + 0x20);
+        const std::pair<int, int> others[] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8D, 0x9D}, {0x8E, 0x9E},
+                                              {0x8F, 0x9F}, {0xA3, 0xB3}, {0xA5, 0xB9}, {0xAA, 0xBA},
+                                              {0xAF, 0xBF}, {0xBC, 0xBE}};
+        for (const auto& [capital, small] : others)
+            Single[static_cast<size_t>(capital)] = static_cast<char>(small);
+        // č ć, š, ž (small already, after the capitals above).
+        const std::pair<int, char> plain[] = {{0xE8, 'c'}, {0xE6, 'c'}, {0x9A, 's'}, {0x9E, 'z'}};
+        for (const auto& [marked, letter] : plain)
+            for (int byte = 0; byte < 256; ++byte)
+                if (static_cast<unsigned char>(Single[static_cast<size_t>(byte)]) == marked)
+                    Single[static_cast<size_t>(byte)] = letter;
+    }
+    static bool IsDj(unsigned char byte) { return byte == 0xF0 || byte == 0xD0; }
+};
+
+const TFoldTable& FoldTable()
+{
+    static const TFoldTable table;
+    return table;
+}
 
 // Byte-exact substring search that looks for the key's rarest byte first (a letter with a
 // diacritic, a capital, a rare consonant), so that most of the text is skipped by memchr.
@@ -60,8 +96,38 @@ private:
 
 } // namespace
 
+void FoldForSearchInto(std::string_view text, std::string& folded)
+{
+    const TFoldTable& table = FoldTable();
+    // Room for the worst case (every byte a đ), written through a pointer: this loop runs over every
+    // translation of the dictionary in one search.
+    folded.resize(text.size() * 2);
+    char* out = folded.data();
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (TFoldTable::IsDj(byte)) [[unlikely]] {
+            *out++ = 'd';
+            *out++ = 'j';
+        } else {
+            *out++ = table.Single[byte];
+        }
+    }
+    folded.resize(static_cast<size_t>(out - folded.data()));
+}
+
+std::string FoldForSearch(std::string_view text)
+{
+    std::string folded;
+    FoldForSearchInto(text, folded);
+    return folded;
+}
+
 void TADQuery::Execute(std::string_view text)
 {
+    if (FMode == qmTranslation && FFold) {
+        ExecuteFolded(text);
+        return;
+    }
     const std::string key = FMode == qmArabic ? GetArabAlphabet().IdToSortKey(text) : std::string(text);
     FEntries.Clear();
     FExamples.Clear();
@@ -82,6 +148,35 @@ void TADQuery::Execute(std::string_view text)
             if (FWithExamples)
                 for (TADEntryExample* example : entry->ExampleList())
                     if (search.OccursIn(candidate(*example)))
+                        FExamples.Add(example);
+        }
+    }
+}
+
+// The exact search's walk on folded text: each stem's block, then each candidate, is folded into one
+// reused buffer before the substring test.
+void TADQuery::ExecuteFolded(std::string_view text)
+{
+    const std::string key = FoldForSearch(text);
+    FEntries.Clear();
+    FExamples.Clear();
+    if (key.empty())
+        return;
+    const TKeySearch search(key);
+    std::string folded;
+    const auto occursIn = [&](std::string_view candidate) {
+        FoldForSearchInto(candidate, folded);
+        return search.OccursIn(folded);
+    };
+    for (const TADStem* stem : FDictionary->StemList()) {
+        if (!stem->BlockText().empty() && !occursIn(stem->BlockText()))
+            continue;
+        for (TADEntry* entry : stem->EntryList()) {
+            if ((FWordTypes & WordTypeBit(entry->WordType())) && occursIn(entry->Translation()))
+                FEntries.Add(entry);
+            if (FWithExamples)
+                for (TADEntryExample* example : entry->ExampleList())
+                    if (occursIn(example->Translation()))
                         FExamples.Add(example);
         }
     }

@@ -4,6 +4,7 @@
 #include "BaseData.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum TQueryMode : uint8_t { qmTranslation, qmArabic };
@@ -14,6 +15,11 @@ constexpr TWordTypes WordTypeBit(TWordType type)
 {
     return static_cast<TWordTypes>(1u << type);
 }
+
+// Bosnian text (Windows-1250) as the forgiving search compares it: capitals to small letters, the
+// marked letters to what an English keyboard types for them (č ć to c, š to s, ž to z, đ to dj).
+std::string FoldForSearch(std::string_view text);
+void FoldForSearchInto(std::string_view text, std::string& folded);
 
 // Searches the whole dictionary for entries, and optionally examples, whose translation (or Arabic
 // letters) contain a text. The results refer to the dictionary's own items, in dictionary order.
@@ -28,6 +34,9 @@ public:
     void SetWithExamples(bool withExamples) { FWithExamples = withExamples; }
     TWordTypes WordTypes() const { return FWordTypes; }
     void SetWordTypes(TWordTypes types) { FWordTypes = types; }
+    // Translations are compared folded (FoldForSearch) on both sides; Arabic searches ignore it.
+    bool Fold() const { return FFold; }
+    void SetFold(bool fold) { FFold = fold; }
 
     // A linear pass over every stem, entry and (when asked) example with one substring test each.
     void Execute(std::string_view text);
@@ -42,10 +51,13 @@ public:
     const TDataList<TADEntryExample>& ExampleResults() const { return FExamples; }
 
 private:
+    void ExecuteFolded(std::string_view text);
+
     TDataList<TADEntry> FEntries;
     TDataList<TADEntryExample> FExamples;
     const TArabDictionary* FDictionary;
     TQueryMode FMode = qmTranslation;
     bool FWithExamples = false;
     TWordTypes FWordTypes = 0;
+    bool FFold = false;
 };

@@ -162,6 +162,7 @@ int RunSearch(const TArguments& arguments)
     query.SetMode(arguments.Options.count("arabic") ? qmArabic : qmTranslation);
     query.SetWordTypes(types);
     query.SetWithExamples(arguments.Options.count("examples") > 0);
+    query.SetFold(arguments.Options.count("fold") > 0);
     const std::string& text = arguments.Positional[0];
     const bool unicode =
         std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
@@ -375,10 +376,12 @@ const std::vector<TCommand>& Commands()
          {"out"},
          RunSpeak},
         {"search",
-         "search [--translation | --arabic] [--types NVPAST] [--examples] TEXT DICTIONARY_FILE",
-         "searches translations (default) or Arabic letters; prints stem, item and translation per result",
+         "search [--translation | --arabic] [--types NVPAST] [--examples] [--fold] TEXT DICTIONARY_FILE",
+         "searches translations (default) or Arabic letters; prints stem, item and translation per result;\n"
+         "      --fold ignores capitals and the marks of č ć š ž đ (\"kuca\" finds \"kuća\", \"djak\" "
+         "\"đak\")",
          2,
-         {"translation", "arabic", "examples"},
+         {"translation", "arabic", "examples", "fold"},
          {"types"},
          RunSearch},
         {"conjugate",
