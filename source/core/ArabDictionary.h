@@ -13,6 +13,8 @@
 class TTextFile;
 class TADStem;
 class TADEntry;
+class TDictionaryLines;
+class TDictionaryArena;
 
 enum TWordType : uint8_t { wtN, wtV, wtP, wtA, wtS, wtT };
 inline constexpr int WordTypeCount = 6;
@@ -32,6 +34,7 @@ public:
     virtual void LoadFromText(TTextFile& file);
 
 protected:
+    friend class TADStem;
     TArabString FArab;
     std::string_view FTranslation;
 };
@@ -65,9 +68,11 @@ public:
     void LoadFromText(TTextFile& file) override;
 
 private:
+    friend class TADStem;
     TADStem* FStem;
     TWordType FWordType = wtN;
-    int32_t FSortWeight = 0; // computed with the type, while the Arabic line is at hand
+    bool FExamplesInStem = false; // the examples live in the stem's array, which frees them
+    int32_t FSortWeight = 0;      // computed with the type, while the Arabic line is at hand
     TDataList<TADEntryExample> FExampleList;
 };
 
@@ -91,15 +96,28 @@ public:
     void SortEntries();
 
 private:
+    friend class TArabDictionary;
+    // Reads the stem's block, lines first to end of the line index (a block the index has checked),
+    // with its entries and examples in two arrays of the stem and their sort keys. Arabic lines
+    // holding a blank are added to log.
+    void LoadFromLines(const TDictionaryLines& lines, size_t first, size_t end, TDictionaryArena& arena,
+                       std::vector<std::string>& log);
+
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
     std::string_view FBlockText;
+    // Entries and examples read in parallel, in the dictionary's memory: destroyed here, not freed.
+    TADEntry* FEntryStore = nullptr;
+    TADEntryExample* FExampleStore = nullptr;
+    size_t FEntryStoreCount = 0;
+    size_t FExampleStoreCount = 0;
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
 // It owns its stems and keeps the buffers of the files it read, which the texts point into.
 class TArabDictionary : public TDataObject {
 public:
+    TArabDictionary();
     ~TArabDictionary() override;
 
     int StemCount() const { return FStemList.Count(); }
@@ -122,9 +140,19 @@ public:
 
 private:
     void Load(TTextFile& file);
+    // Reads as many stems as the file holds without a failure on several threads and leaves the
+    // file after them; returns their number.
+    int LoadInParallel(TTextFile& file, int stemCount);
+
+    struct TStemStore {
+        std::unique_ptr<TADStem[]> Stems;
+        size_t Count;
+    };
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
+    std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples and keys
     std::vector<std::shared_ptr<const void>> FBuffers;
     int FErrorLine = 0;
     int FExampleCount = 0;
