@@ -13,6 +13,9 @@
 #include <new>
 #include <optional>
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -66,6 +69,19 @@ size_t ExamplesRead(int count, size_t cursor, size_t lineCount)
 
 } // namespace
 
+// Memory on 2 MB boundaries, not cleared, which the kernel can back with huge pages (far fewer
+// page faults for the large blocks of a load).
+void* Pages(size_t bytes)
+{
+    constexpr size_t Page = size_t(1) << 21;
+    const size_t size = std::max<size_t>(Page, (bytes + Page - 1) / Page * Page);
+    void* memory = std::aligned_alloc(Page, size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    ::madvise(memory, size, MADV_HUGEPAGE);
+    return memory;
+}
+
 // Memory handed out in order from large blocks and freed all at once: one per thread of a load,
 // for the stems' entries, examples, lists and sort keys.
 class TDictionaryArena {
@@ -95,12 +111,8 @@ public:
 private:
     void NewBlock(size_t atLeast)
     {
-        constexpr size_t Page = size_t(1) << 21;
-        const size_t size = std::max<size_t>(4 * Page, (atLeast + Page - 1) / Page * Page);
-        auto* block = static_cast<char*>(std::aligned_alloc(Page, size));
-        if (block == nullptr)
-            throw std::bad_alloc();
-        ::madvise(block, size, MADV_HUGEPAGE);
+        const size_t size = std::max<size_t>(size_t(8) << 20, atLeast);
+        auto* block = static_cast<char*>(Pages(size));
         FBlocks.push_back(block);
         FBlock = block;
         FSize = size;
@@ -113,6 +125,33 @@ private:
     size_t FUsed = 0;
 };
 
+// Calls found(p) for every line end in [begin, end) of text: each CR, and each LF that does not
+// follow a CR. Sixteen bytes at a time where the processor has SSE2.
+template <class TFound> void ForEachLineEnd(std::string_view text, size_t begin, size_t end, TFound found)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    size_t p = begin;
+#if defined(__SSE2__)
+    const __m128i returns = _mm_set1_epi8('\r');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    uint32_t carry = p > 0 && bytes[p - 1] == '\r' ? 1 : 0;
+    for (; p + 16 <= end; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + p));
+        const auto cr = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, returns)));
+        const auto lf = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
+        uint32_t ends = (cr | (lf & ~((cr << 1) | carry))) & 0xFFFF;
+        carry = cr >> 15;
+        while (ends != 0) {
+            found(p + static_cast<size_t>(__builtin_ctz(ends)));
+            ends &= ends - 1;
+        }
+    }
+#endif
+    for (; p < end; ++p)
+        if (bytes[p] == '\r' || (bytes[p] == '\n' && !(p > 0 && bytes[p - 1] == '\r')))
+            found(p);
+}
+
 // Where the lines of a text start and end, found on several threads; read like TTextFile (CR LF,
 // LF or a lone CR; past the end, empty lines).
 class TDictionaryLines {
@@ -123,12 +162,7 @@ public:
         const int parts = ParallelParts(size, size_t(1) << 20);
         std::vector<size_t> counts(static_cast<size_t>(parts) + 1, 0);
         const auto scan = [&](size_t begin, size_t end, auto found) {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-            for (size_t p = from + begin; p < from + end; ++p) {
-                const unsigned char ch = bytes[p];
-                if (ch == '\r' || (ch == '\n' && !(p > 0 && bytes[p - 1] == '\r')))
-                    found(p);
-            }
+            ForEachLineEnd(text, from + begin, from + end, found);
         };
         ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
             size_t count = 0;
@@ -138,23 +172,25 @@ public:
         for (size_t part = 1; part < counts.size(); ++part)
             counts[part] += counts[part - 1];
         const bool unterminated = size > 0 && text.back() != '\n' && text.back() != '\r';
-        FEnds.resize(counts.back() + (unterminated ? 1 : 0));
+        FCount = counts.back() + (unterminated ? 1 : 0);
+        // Not cleared: every slot is written below, and the pages are first touched by the threads.
+        FEnds.reset(static_cast<uint32_t*>(Pages(FCount * sizeof(uint32_t))));
         ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
-            uint32_t* out = FEnds.data() + counts[static_cast<size_t>(part)];
+            uint32_t* out = FEnds.get() + counts[static_cast<size_t>(part)];
             scan(begin, end, [&out](size_t p) { *out++ = static_cast<uint32_t>(p); });
         });
         if (unterminated)
-            FEnds.back() = static_cast<uint32_t>(text.size());
+            FEnds.get()[FCount - 1] = static_cast<uint32_t>(text.size());
     }
 
-    size_t Count() const { return FEnds.size(); }
+    size_t Count() const { return FCount; }
     std::string_view Text() const { return FText; }
     // The offset at which the reader stands after cursor lines.
     size_t Offset(size_t cursor) const
     {
         if (cursor == 0)
             return FFrom;
-        const size_t end = FEnds[std::min(cursor, Count()) - 1];
+        const size_t end = FEnds.get()[std::min(cursor, Count()) - 1];
         if (end >= FText.size())
             return FText.size();
         return end + (FText[end] == '\r' && end + 1 < FText.size() && FText[end + 1] == '\n' ? 2 : 1);
@@ -164,14 +200,125 @@ public:
         if (index >= Count())
             return {};
         const size_t start = Offset(index);
-        return FText.substr(start, FEnds[index] - start);
+        return FText.substr(start, FEnds.get()[index] - start);
     }
 
 private:
     std::string_view FText;
     size_t FFrom;
-    std::vector<uint32_t> FEnds;
+    size_t FCount = 0;
+    struct TFree {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+    std::unique_ptr<uint32_t, TFree> FEnds;
 };
+
+namespace {
+
+// The first lines of stems found by walking over the counts, and where the walk ended: after the
+// last stem, or at the first line of a stem that fails (Failed).
+struct TStemWalk {
+    std::vector<uint32_t> Firsts;
+    size_t End = 0;
+    bool Failed = false;
+};
+
+// Walks whole stems from line walk.End while it is before stop and the file has lines, up to
+// stemLimit stems in walk, as the reader reads them.
+void WalkStems(const TDictionaryLines& lines, size_t stop, size_t stemLimit, TStemWalk& walk)
+{
+    const size_t lineCount = lines.Count();
+    size_t cursor = walk.End;
+    while (cursor < lineCount && cursor < stop && walk.Firsts.size() < stemLimit) {
+        const size_t first = cursor;
+        const int entryCount = StrToIntDef(lines.Line(cursor + 1), 0);
+        cursor += 2;
+        for (int e = 0; e < entryCount; ++e) {
+            const std::optional<int> examples =
+                IsWordTypeCode(lines.Line(cursor + 2)) ? ReadInteger(lines.Line(cursor + 3)) : std::nullopt;
+            if (!examples) {
+                walk.End = first;
+                walk.Failed = true;
+                return;
+            }
+            cursor += 4;
+            cursor += 2 * ExamplesRead(*examples, cursor, lineCount);
+        }
+        walk.Firsts.push_back(static_cast<uint32_t>(first));
+    }
+    walk.End = cursor;
+}
+
+// Whether a stem seems to start at the line: three stems, with at least one entry and counts that
+// are numbers, walk from it without a failure. Only a guess: a wrong one costs time, not results.
+bool LooksLikeStemStart(const TDictionaryLines& lines, size_t line)
+{
+    TStemWalk walk;
+    walk.End = line;
+    int entries = 0;
+    for (int stem = 0; stem < 3 && walk.End < lines.Count(); ++stem) {
+        const std::optional<int> count = TryStrToInt(lines.Line(walk.End + 1));
+        if (!count || *count < 0 || *count > 1000000)
+            return false;
+        entries += *count;
+        WalkStems(lines, std::numeric_limits<size_t>::max(), walk.Firsts.size() + 1, walk);
+        if (walk.Failed)
+            return false;
+    }
+    return entries > 0;
+}
+
+// The walk from the first line, in parts walked at once from guessed stem starts. A part counts
+// from the point where the walk before it lands on one of its stems: from there on it is the same
+// walk. Where it does not land, that stretch is walked again.
+TStemWalk WalkInParallel(const TDictionaryLines& lines, size_t stemLimit)
+{
+    const size_t lineCount = lines.Count();
+    const size_t parts = static_cast<size_t>(ParallelParts(lineCount, 1 << 16));
+    std::vector<size_t> starts(parts + 1, lineCount);
+    std::vector<TStemWalk> walks(parts);
+    starts[0] = 0;
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
+        for (size_t part = std::max<size_t>(begin, 1); part < end; ++part) {
+            const size_t from = lineCount * part / parts;
+            const size_t limit = std::min(lineCount, from + 4096);
+            size_t line = from;
+            while (line < limit && !LooksLikeStemStart(lines, line))
+                ++line;
+            starts[part] = line < limit ? line : lineCount;
+        }
+    });
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
+        for (size_t part = begin; part < end; ++part) {
+            walks[part].End = starts[part];
+            // Past the next part's start by at most one stem, so that the walks meet.
+            WalkStems(lines, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
+        }
+    });
+    TStemWalk result = std::move(walks[0]);
+    for (size_t part = 1; part < parts && !result.Failed && result.Firsts.size() < stemLimit; ++part) {
+        const TStemWalk& next = walks[part];
+        const auto landed = std::lower_bound(next.Firsts.begin(), next.Firsts.end(), result.End);
+        if (landed != next.Firsts.end() && *landed == result.End) {
+            result.Firsts.insert(result.Firsts.end(), landed, next.Firsts.end());
+            result.End = next.End;
+            result.Failed = next.Failed;
+        } else if (next.Failed && next.End == result.End) {
+            result.Failed = true;
+        } else {
+            WalkStems(lines, starts[part + 1], stemLimit, result);
+        }
+    }
+    if (!result.Failed)
+        WalkStems(lines, lineCount, stemLimit, result);
+    if (result.Firsts.size() > stemLimit) {
+        result.End = result.Firsts[stemLimit];
+        result.Firsts.resize(stemLimit);
+    }
+    return result;
+}
+
+} // namespace
 
 TWordType CodeToWordType(std::string_view code)
 {
@@ -384,29 +531,10 @@ void TArabDictionary::Load(TTextFile& file)
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
     const TDictionaryLines lines(file.Text(), file.Offset());
-    const size_t lineCount = lines.Count();
     // The walk over the counts: where each stem's block starts, up to the first stem that fails.
-    std::vector<uint32_t> firsts;
-    size_t cursor = 0;
-    size_t cleanEnd = 0; // the line after the last stem that reads without a failure
-    for (int i = 0; i < stemCount && cursor < lineCount; ++i) {
-        const size_t first = cursor;
-        const int entryCount = StrToIntDef(lines.Line(cursor + 1), 0);
-        cursor += 2;
-        bool fails = false;
-        for (int e = 0; e < entryCount && !fails; ++e) {
-            const std::optional<int> examples =
-                IsWordTypeCode(lines.Line(cursor + 2)) ? ReadInteger(lines.Line(cursor + 3)) : std::nullopt;
-            cursor += 4;
-            fails = !examples;
-            if (examples)
-                cursor += 2 * ExamplesRead(*examples, cursor, lineCount);
-        }
-        if (fails)
-            break;
-        firsts.push_back(static_cast<uint32_t>(first));
-        cleanEnd = cursor;
-    }
+    const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
+    const size_t cleanEnd = walk.End;
+    std::vector<uint32_t> firsts = walk.Firsts;
     const size_t count = firsts.size();
     if (count == 0)
         return 0;
@@ -443,10 +571,25 @@ void TArabDictionary::Sort()
         for (size_t i = begin; i < end; ++i)
             FStemList.Items(static_cast<int>(i))->SortEntries();
     });
-    FStemList.SortByKeyParallel([](const TADStem* stem) { return stem->Arab().SortKey(); },
-                                [](std::string_view a, std::string_view b) {
-                                    const int order = a.compare(b);
-                                    return order < 0 ? -1 : order > 0 ? 1 : 0;
-                                },
-                                parts > 1 ? ParallelThreadCount() : 1);
+    // The key with its first eight bytes as a number: most comparisons end there, without a
+    // visit to the key's bytes. Equal numbers compare the whole keys.
+    struct TStemKey {
+        uint64_t Head;
+        std::string_view Key;
+    };
+    FStemList.SortByKeyParallel(
+        [](const TADStem* stem) {
+            const std::string_view key = stem->Arab().SortKey();
+            uint64_t head = 0;
+            for (size_t i = 0; i < 8; ++i)
+                head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+            return TStemKey{head, key};
+        },
+        [](const TStemKey& a, const TStemKey& b) {
+            if (a.Head != b.Head)
+                return a.Head < b.Head ? -1 : 1;
+            const int order = a.Key.compare(b.Key);
+            return order < 0 ? -1 : order > 0 ? 1 : 0;
+        },
+        parts > 1 ? ParallelThreadCount() : 1);
 }
