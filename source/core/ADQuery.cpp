@@ -143,6 +143,9 @@ void TADQuery::Execute(std::string_view text)
         // block rules out most stems at once.
         if (!arabic && !stem.BlockText().empty() && !search.OccursIn(stem.BlockText()))
             return;
+        // Likewise a key in the stem's keys, which lie one after another.
+        if (arabic && !stem.SortKeyBlock().empty() && !search.OccursIn(stem.SortKeyBlock()))
+            return;
         const auto candidate = [arabic](const TADTranslation& item) {
             return arabic ? item.Arab().SortKey() : item.Translation();
         };

@@ -381,18 +381,27 @@ TADStem::~TADStem()
 }
 
 void TADStem::LoadFromLines(const TDictionaryLines& lines, size_t first, size_t end, TDictionaryArena& arena,
-                            std::vector<std::string>& log)
+                            TDictionaryArena& keyArena, std::vector<std::string>& log)
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
+    std::string_view keys; // the keys so far, one after another in the key arena
+    bool keysTogether = true;
     const auto arabic = [&](TArabString& arab, std::string_view line) {
         arab.SetIdView(line);
         if (line.find(' ') != std::string_view::npos)
             log.emplace_back(line);
-        char* key = static_cast<char*>(arena.Allocate(line.size(), 1));
+        char* key = static_cast<char*>(keyArena.Allocate(line.size(), 1));
         const size_t length = alphabet.WriteSortKey(line, key);
-        arena.Shrink(line.size() - length);
+        keyArena.Shrink(line.size() - length);
         arab.SetSortKeyView({key, length});
+        if (keys.data() == nullptr)
+            keys = {key, length};
+        else if (key == keys.data() + keys.size())
+            keys = {keys.data(), keys.size() + length};
+        else
+            keysTogether = false; // the arena went on in a new block
     };
+
     arabic(FArab, lines.Line(first));
     const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
     // The block's lines: two of the stem, four per entry, two per example.
@@ -430,6 +439,8 @@ void TADStem::LoadFromLines(const TDictionaryLines& lines, size_t first, size_t 
     }
     const size_t start = lines.Offset(first);
     FBlockText = lines.Text().substr(start, lines.Offset(end) - start);
+    if (keysTogether)
+        FSortKeyBlock = keys;
 }
 
 void TADStem::LoadFromText(TTextFile& file)
@@ -544,12 +555,14 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
-    for (int part = 0; part < parts; ++part)
+    for (int part = 0; part < 2 * parts; ++part)
         FArenas.push_back(std::make_unique<TDictionaryArena>());
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        TDictionaryArena& arena = *FArenas[arenaCount + static_cast<size_t>(part)];
+        // The keys apart from the objects, so that each stem's keys lie together.
+        TDictionaryArena& arena = *FArenas[arenaCount + 2 * static_cast<size_t>(part)];
+        TDictionaryArena& keyArena = *FArenas[arenaCount + 2 * static_cast<size_t>(part) + 1];
         for (size_t s = begin; s < end; ++s)
-            store.Stems[s].LoadFromLines(lines, firsts[s], firsts[s + 1], arena,
+            store.Stems[s].LoadFromLines(lines, firsts[s], firsts[s + 1], arena, keyArena,
                                          logs[static_cast<size_t>(part)]);
     });
     for (const std::vector<std::string>& log : logs)

@@ -92,6 +92,9 @@ public:
     // stem that was not read from a file. A text that does not occur here occurs in none of its
     // translations.
     std::string_view BlockText() const { return FBlockText; }
+    // The sort keys of the stem, its entries and their examples one after another, empty for a stem
+    // not read in parallel. A key that does not occur here occurs in none of them.
+    std::string_view SortKeyBlock() const { return FSortKeyBlock; }
     // Orders the entries by their weight (short first words first, word type S last).
     void SortEntries();
 
@@ -101,11 +104,12 @@ private:
     // with its entries and examples in two arrays of the stem and their sort keys. Arabic lines
     // holding a blank are added to log.
     void LoadFromLines(const TDictionaryLines& lines, size_t first, size_t end, TDictionaryArena& arena,
-                       std::vector<std::string>& log);
+                       TDictionaryArena& keyArena, std::vector<std::string>& log);
 
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
     std::string_view FBlockText;
+    std::string_view FSortKeyBlock;
     // Entries and examples read in parallel, in the dictionary's memory: destroyed here, not freed.
     TADEntry* FEntryStore = nullptr;
     TADEntryExample* FExampleStore = nullptr;
