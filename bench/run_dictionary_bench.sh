@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads and searches large generated dictionaries and compares, in the same run and on the same
-# file, with wc -l and grep -F -c; then the start of the main window with each against the start with
-# the bundled dictionary. Prints the times (best of RUNS), the ratios and their targets.
+# file, with wc -l and grep -F -c; then the start of a process to its shown main window with each
+# against the same start with the bundled dictionary. All are whole processes; a search is the
+# difference of two processes with a query file (one load) over the searches added. Prints the times (best of RUNS), the ratios and their targets.
 #   bench/run_dictionary_bench.sh [DICTIONARY_FILE...]
 # Without files: the generator's file (tools/make_large_dictionary.py) and one with short lines
 # (tools/make_short_dictionary.py), made under BUILD/bench-data on the first run.
@@ -61,11 +62,9 @@ per_search_ms() {
 }
 row() { printf '  %-52s %10s ms   %s\n' "$1" "$2" "${3:-}"; }
 
-startup_ms() {
-  ARAB_BENCH_DICTIONARY="$1" "$build/bench/bench_startup" --benchmark_filter="$2" --benchmark_format=csv \
-    2> /dev/null | awk -F, 'NR > 1 { printf "%.1f", $3 }'
-}
-bundled_ms=$(startup_ms "${files[0]}" 'BM_StartBundledDictionary$')
+# A whole process that starts, shows the main window once and ends.
+startup_ms() { best_ms "$build/bench/bench_startup" --start-once="$1"; }
+bundled_ms=$(startup_ms bundled)
 
 for file in "${files[@]}"; do
   cat "$file" > /dev/null # into the page cache for every contender alike
@@ -92,7 +91,7 @@ subprocess.run([sys.argv[1], "check", sys.argv[2]], stdout=subprocess.DEVNULL, c
 print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 PY
 )
-  large_ms=$(startup_ms "$file" 'BM_StartLargeDictionary')
+  large_ms=$(startup_ms "$file")
 
   row "wc -l" "$wc_ms"
   row "arabtool check (load + sort, whole process)" "$check_ms" "$(ratio "$check_ms" "$wc_ms") x wc -l (target <= 5)"

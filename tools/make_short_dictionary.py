@@ -4,9 +4,9 @@
     tools/make_short_dictionary.py [--stems 100000] [--entries 1000000] [--examples 1170000]
                                    [--seed 7] OUT
 
-The same file format (Windows-1250, CR LF), but drawn more simply and with short lines: Arabic of 2
-to 6 letters with few vowels, entry translations of one or two short words, examples of two to four
-words. Entries per stem and examples per entry are spread evenly at random (no long tails), so the
+The same file format (Windows-1250, CR LF), but drawn more simply and with shorter lines (about 80 MB
+for the defaults against the other's 108 MB): Arabic of 2 to 6 letters, entry translations of one to
+three words, examples of four to seven. Entries per stem and examples per entry are spread evenly at random (no long tails), so the
 blocks are small and many. "kuća", "knjiga" and "škola" occur in 0.1 %, 0.05 % and 0.02 % of the
 translations, some of them with a capital first letter. The same arguments write the same bytes.
 """
@@ -42,7 +42,7 @@ def main():
     choice, random_ = rng.choice, rng.random
 
     def word():
-        return "".join(choice(SYLLABLES) for _ in range(1 + (random_() < 0.6)))
+        return "".join(choice(SYLLABLES) for _ in range(2 + (random_() < 0.5)))
 
     def translation(low, high):
         words = [word() for _ in range(rng.randint(low, high))]
@@ -71,9 +71,9 @@ def main():
         stem = "".join(choice(LETTERS) for _ in range(rng.randint(2, 4)))
         lines += [stem, str(count)]
         for _ in range(count):
-            lines += [arabic(stem), translation(1, 2), choice(TYPES), str(examples[entry_index])]
+            lines += [arabic(stem), translation(1, 3), choice(TYPES), str(examples[entry_index])]
             for _ in range(examples[entry_index]):
-                lines += [arabic(stem) + "_" + arabic(choice(LETTERS)), translation(2, 4)]
+                lines += [arabic(stem) + "_" + arabic(choice(LETTERS)), translation(4, 7)]
             entry_index += 1
     with open(args.out, "wb") as out:
         out.write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
