@@ -63,7 +63,7 @@ per_search_ms() {
 row() { printf '  %-52s %10s ms   %s\n' "$1" "$2" "${3:-}"; }
 
 # A whole process that starts, shows the main window once and ends.
-startup_ms() { best_ms "$build/bench/bench_startup" --start-once="$1"; }
+startup_ms() { XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$scratch} best_ms "$build/bench/bench_startup" --start-once="$1"; }
 bundled_ms=$(startup_ms bundled)
 
 for file in "${files[@]}"; do

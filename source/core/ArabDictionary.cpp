@@ -522,7 +522,9 @@ void TArabDictionary::Load(TTextFile& file)
         // A stem takes at least two lines of one byte each.
         FStemList.Reserve(FStemList.Count() + ReserveFor(stemCount, file, 2));
         int i = 0;
-        if (ParallelThreadCount() > 1 && file.Text().size() < std::numeric_limits<uint32_t>::max())
+        // Without an alphabet the reader fails as it always has, on its first entry.
+        if (ParallelThreadCount() > 1 && GL_Alphabet != nullptr &&
+            file.Text().size() < std::numeric_limits<uint32_t>::max())
             i = LoadInParallel(file, stemCount);
         // The rest one by one: a stem that fails fails here, as it always has. A stem still counted
         // at the end of the file is not created.
