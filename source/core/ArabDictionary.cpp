@@ -380,7 +380,7 @@ TADStem::~TADStem()
         FExampleStore[i].~TADEntryExample();
 }
 
-void TADStem::LoadFromLines(const TDictionaryLines& lines, size_t first, size_t end, TDictionaryArena& arena,
+void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t exampleCount, TDictionaryArena& arena,
                             TDictionaryArena& keyArena, std::vector<std::string>& log)
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
@@ -402,10 +402,9 @@ void TADStem::LoadFromLines(const TDictionaryLines& lines, size_t first, size_t 
             keysTogether = false; // the arena went on in a new block
     };
 
-    arabic(FArab, lines.Line(first));
-    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
-    // The block's lines: two of the stem, four per entry, two per example.
-    const size_t exampleCount = (end - first - 2 - 4 * entryCount) / 2;
+    reader.Seek(start, 0);
+    arabic(FArab, reader.ReadLine());
+    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
     FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
     FExampleStore = static_cast<TADEntryExample*>(
         arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
@@ -415,30 +414,28 @@ void TADStem::LoadFromLines(const TDictionaryLines& lines, size_t first, size_t 
                             static_cast<int>(count));
     };
     useArena(FEntryList, entryCount);
-    size_t cursor = first + 2;
     for (size_t e = 0; e < entryCount; ++e) {
         TADEntry* entry = ::new (FEntryStore + e) TADEntry(this);
         ++FEntryStoreCount;
         entry->FExamplesInStem = true;
-        arabic(entry->FArab, lines.Line(cursor));
-        entry->FTranslation = lines.Line(cursor + 1);
-        entry->FWordType = CodeToWordType(lines.Line(cursor + 2));
+        arabic(entry->FArab, reader.ReadLine());
+        entry->FTranslation = reader.ReadLine();
+        entry->FWordType = CodeToWordType(reader.ReadLine());
         entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
-        const size_t examples = ExamplesRead(StrToInt(lines.Line(cursor + 3)), cursor + 4, lines.Count());
-        cursor += 4;
-        useArena(entry->FExampleList, examples);
-        for (size_t x = 0; x < examples; ++x) {
+        const int examples = StrToInt(reader.ReadLine());
+        const size_t first = FExampleStoreCount;
+        for (int x = 0; x < examples && !reader.Eof() && FExampleStoreCount < exampleCount; ++x) {
             TADEntryExample* example = ::new (FExampleStore + FExampleStoreCount) TADEntryExample(entry);
             ++FExampleStoreCount;
-            arabic(example->FArab, lines.Line(cursor));
-            example->FTranslation = lines.Line(cursor + 1);
-            cursor += 2;
-            entry->FExampleList.Add(example);
+            arabic(example->FArab, reader.ReadLine());
+            example->FTranslation = reader.ReadLine();
         }
+        useArena(entry->FExampleList, FExampleStoreCount - first);
+        for (size_t x = first; x < FExampleStoreCount; ++x)
+            entry->FExampleList.Add(FExampleStore + x);
         AddEntry(entry);
     }
-    const size_t start = lines.Offset(first);
-    FBlockText = lines.Text().substr(start, lines.Offset(end) - start);
+    FBlockText = reader.Text().substr(start, reader.Offset() - start);
     if (keysTogether)
         FSortKeyBlock = keys;
 }
@@ -543,15 +540,31 @@ void TArabDictionary::Load(TTextFile& file)
 
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
-    const TDictionaryLines lines(file.Text(), file.Offset());
-    // The walk over the counts: where each stem's block starts, up to the first stem that fails.
-    const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
-    const size_t cleanEnd = walk.End;
-    std::vector<uint32_t> firsts = walk.Firsts;
-    const size_t count = firsts.size();
+    // Where each stem's block starts and how many examples it holds, from the walk over the counts
+    // up to the first stem that fails. The line index goes before the stems are built.
+    std::vector<size_t> starts;
+    std::vector<size_t> exampleCounts;
+    size_t cleanEnd = 0;
+    size_t cleanEndOffset = 0;
+    {
+        const TDictionaryLines lines(file.Text(), file.Offset());
+        const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
+        cleanEnd = walk.End;
+        cleanEndOffset = lines.Offset(cleanEnd);
+        starts.resize(walk.Firsts.size());
+        exampleCounts.resize(walk.Firsts.size());
+        for (size_t s = 0; s < walk.Firsts.size(); ++s) {
+            const size_t first = walk.Firsts[s];
+            const size_t end = s + 1 < walk.Firsts.size() ? walk.Firsts[s + 1] : cleanEnd;
+            const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
+            starts[s] = lines.Offset(first);
+            // The block's lines: two of the stem, four per entry, two per example.
+            exampleCounts[s] = (end - first - 2 - 4 * entries) / 2;
+        }
+    }
+    const size_t count = starts.size();
     if (count == 0)
         return 0;
-    firsts.push_back(static_cast<uint32_t>(cleanEnd));
 
     TStemStore store{std::make_unique<TADStem[]>(count), count};
     const int parts = ParallelParts(count, 256);
@@ -563,8 +576,9 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         // The keys apart from the objects, so that each stem's keys lie together.
         TDictionaryArena& arena = *FArenas[arenaCount + 2 * static_cast<size_t>(part)];
         TDictionaryArena& keyArena = *FArenas[arenaCount + 2 * static_cast<size_t>(part) + 1];
+        TTextFile reader = file; // the same bytes, read from each block's start
         for (size_t s = begin; s < end; ++s)
-            store.Stems[s].LoadFromLines(lines, firsts[s], firsts[s + 1], arena, keyArena,
+            store.Stems[s].LoadFromBlock(reader, starts[s], exampleCounts[s], arena, keyArena,
                                          logs[static_cast<size_t>(part)]);
     });
     for (const std::vector<std::string>& log : logs)
@@ -575,7 +589,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         FExampleCount += static_cast<int>(store.Stems[s].FExampleStoreCount);
     }
     FStemStores.push_back(std::move(store));
-    file.Seek(lines.Offset(cleanEnd), file.LineNumber() + static_cast<int>(cleanEnd));
+    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(cleanEnd));
     return static_cast<int>(count);
 }
 

@@ -13,7 +13,6 @@
 class TTextFile;
 class TADStem;
 class TADEntry;
-class TDictionaryLines;
 class TDictionaryArena;
 
 enum TWordType : uint8_t { wtN, wtV, wtP, wtA, wtS, wtT };
@@ -100,10 +99,10 @@ public:
 
 private:
     friend class TArabDictionary;
-    // Reads the stem's block, lines first to end of the line index (a block the index has checked),
-    // with its entries and examples in two arrays of the stem and their sort keys. Arabic lines
-    // holding a blank are added to log.
-    void LoadFromLines(const TDictionaryLines& lines, size_t first, size_t end, TDictionaryArena& arena,
+    // Reads the stem's block from offset start of the reader's text (a block that reads without a
+    // failure, with exampleCount examples), its entries and examples in two arrays of the stem and
+    // their sort keys in keyArena. Arabic lines holding a blank are added to log.
+    void LoadFromBlock(TTextFile& reader, size_t start, size_t exampleCount, TDictionaryArena& arena,
                        TDictionaryArena& keyArena, std::vector<std::string>& log);
 
     TDataList<TADEntry> FEntryList;
