@@ -197,6 +197,7 @@ TEST_F(ParallelLoadTest, GivesWhatTheReaderOnOneThreadGives)
         {60, fBadExampleCount, 59, 11},
         {2500, fBadExampleCount, 1200, 12},
         {2500, fEntryPastTheEnd, 2499, 13},
+        {12000, fNone, 0, 14}, // enough stems for the sort to split over threads, with many equal keys
     };
     for (const TShape& shape : shapes) {
         SCOPED_TRACE("stems " + std::to_string(shape.Stems) + ", failure " + std::to_string(shape.Failure) +
