@@ -380,40 +380,41 @@ TADStem::~TADStem()
         FExampleStore[i].~TADEntryExample();
 }
 
-void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t exampleCount, TDictionaryArena& arena,
-                            TDictionaryArena& keyArena, std::vector<std::string>& log)
+void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                            TDictionaryArena& arena, std::vector<std::string>& log)
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
-    std::string_view keys; // the keys so far, one after another in the key arena
-    bool keysTogether = true;
+    reader.Seek(start, 0);
+    const std::string_view stemLine = reader.ReadLine();
+    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+    // One stretch of the arena for the stem: entries, examples, the lists' references, then the sort
+    // keys one after another (no longer than the block's text), the unused end given back.
+    FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
+    FExampleStore = static_cast<TADEntryExample*>(
+        arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
+    const size_t listBytes = TDataList<TADEntry>::StorageBytes(static_cast<int>(entryCount)) +
+                             TDataList<TADEntryExample>::StorageBytes(0) * entryCount +
+                             exampleCount * sizeof(TADEntryExample*);
+    char* lists = static_cast<char*>(arena.Allocate(listBytes));
+    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
+    char* nextKey = keys;
+    const auto useStorage = [&lists](auto& list, size_t count) {
+        if (count == 0)
+            return;
+        list.UseStorage(lists, static_cast<int>(count));
+        lists += list.StorageBytes(static_cast<int>(count));
+    };
     const auto arabic = [&](TArabString& arab, std::string_view line) {
         arab.SetIdView(line);
         if (line.find(' ') != std::string_view::npos)
             log.emplace_back(line);
-        char* key = static_cast<char*>(keyArena.Allocate(line.size(), 1));
-        const size_t length = alphabet.WriteSortKey(line, key);
-        keyArena.Shrink(line.size() - length);
-        arab.SetSortKeyView({key, length});
-        if (keys.data() == nullptr)
-            keys = {key, length};
-        else if (key == keys.data() + keys.size())
-            keys = {keys.data(), keys.size() + length};
-        else
-            keysTogether = false; // the arena went on in a new block
+        const size_t length = alphabet.WriteSortKey(line, nextKey);
+        arab.SetSortKeyView({nextKey, length});
+        nextKey += length;
     };
 
-    reader.Seek(start, 0);
-    arabic(FArab, reader.ReadLine());
-    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
-    FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
-    FExampleStore = static_cast<TADEntryExample*>(
-        arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
-    const auto useArena = [&arena](auto& list, size_t count) {
-        if (count > 0)
-            list.UseStorage(arena.Allocate(list.StorageBytes(static_cast<int>(count))),
-                            static_cast<int>(count));
-    };
-    useArena(FEntryList, entryCount);
+    arabic(FArab, stemLine);
+    useStorage(FEntryList, entryCount);
     for (size_t e = 0; e < entryCount; ++e) {
         TADEntry* entry = ::new (FEntryStore + e) TADEntry(this);
         ++FEntryStoreCount;
@@ -430,14 +431,14 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t exampleCount
             arabic(example->FArab, reader.ReadLine());
             example->FTranslation = reader.ReadLine();
         }
-        useArena(entry->FExampleList, FExampleStoreCount - first);
+        useStorage(entry->FExampleList, FExampleStoreCount - first);
         for (size_t x = first; x < FExampleStoreCount; ++x)
             entry->FExampleList.Add(FExampleStore + x);
         AddEntry(entry);
     }
+    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
+    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
     FBlockText = reader.Text().substr(start, reader.Offset() - start);
-    if (keysTogether)
-        FSortKeyBlock = keys;
 }
 
 void TADStem::LoadFromText(TTextFile& file)
@@ -570,16 +571,16 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
-    for (int part = 0; part < 2 * parts; ++part)
+    for (int part = 0; part < parts; ++part)
         FArenas.push_back(std::make_unique<TDictionaryArena>());
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        // The keys apart from the objects, so that each stem's keys lie together.
-        TDictionaryArena& arena = *FArenas[arenaCount + 2 * static_cast<size_t>(part)];
-        TDictionaryArena& keyArena = *FArenas[arenaCount + 2 * static_cast<size_t>(part) + 1];
+        TDictionaryArena& arena = *FArenas[arenaCount + static_cast<size_t>(part)];
         TTextFile reader = file; // the same bytes, read from each block's start
-        for (size_t s = begin; s < end; ++s)
-            store.Stems[s].LoadFromBlock(reader, starts[s], exampleCounts[s], arena, keyArena,
+        for (size_t s = begin; s < end; ++s) {
+            const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
+            store.Stems[s].LoadFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
                                          logs[static_cast<size_t>(part)]);
+        }
     });
     for (const std::vector<std::string>& log : logs)
         for (const std::string& line : log)

@@ -99,11 +99,11 @@ public:
 
 private:
     friend class TArabDictionary;
-    // Reads the stem's block from offset start of the reader's text (a block that reads without a
-    // failure, with exampleCount examples), its entries and examples in two arrays of the stem and
-    // their sort keys in keyArena. Arabic lines holding a blank are added to log.
-    void LoadFromBlock(TTextFile& reader, size_t start, size_t exampleCount, TDictionaryArena& arena,
-                       TDictionaryArena& keyArena, std::vector<std::string>& log);
+    // Reads the stem's block of blockBytes from offset start of the reader's text (a block that reads
+    // without a failure, with exampleCount examples): its entries, examples, their lists and sort
+    // keys in the arena. Arabic lines holding a blank are added to log.
+    void LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                       TDictionaryArena& arena, std::vector<std::string>& log);
 
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
@@ -155,7 +155,7 @@ private:
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
     std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
-    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples and keys
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples, keys
     std::vector<std::shared_ptr<const void>> FBuffers;
     int FErrorLine = 0;
     int FExampleCount = 0;
