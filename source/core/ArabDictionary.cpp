@@ -567,7 +567,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     if (count == 0)
         return 0;
 
-    TStemStore store{std::make_unique<TADStem[]>(count), count};
+    TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
