@@ -336,7 +336,18 @@ char WordTypeCode(TWordType type)
 void TADTranslation::LoadFromText(TTextFile& file)
 {
     FArab.LoadFromText(file);
-    FTranslation = file.ReadLine();
+    SetTranslation(file.ReadLine());
+}
+
+void TADTranslation::SetTranslation(std::string_view line)
+{
+    const std::string_view id = FArab.Id();
+    // Past the end of the file the line is empty and nowhere.
+    const size_t gap =
+        line.data() == nullptr ? 0 : static_cast<size_t>(line.data() - (id.data() + id.size()));
+    ZU_CHECK(gap <= 2 && line.size() <= UINT32_MAX, "translation apart from its Arabic line");
+    FTranslationGap = static_cast<uint8_t>(gap);
+    FTranslationLength = line.data() == nullptr ? 0 : static_cast<uint32_t>(line.size());
 }
 
 TADEntry::TADEntry(TADStem* aStem) : FStem(aStem)
@@ -420,7 +431,7 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
         ++FEntryStoreCount;
         entry->FExamplesInStem = true;
         arabic(entry->FArab, reader.ReadLine());
-        entry->FTranslation = reader.ReadLine();
+        entry->SetTranslation(reader.ReadLine());
         entry->FWordType = CodeToWordType(reader.ReadLine());
         entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
         const int examples = StrToInt(reader.ReadLine());
@@ -429,7 +440,7 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
             TADEntryExample* example = ::new (FExampleStore + FExampleStoreCount) TADEntryExample(entry);
             ++FExampleStoreCount;
             arabic(example->FArab, reader.ReadLine());
-            example->FTranslation = reader.ReadLine();
+            example->SetTranslation(reader.ReadLine());
         }
         useStorage(entry->FExampleList, FExampleStoreCount - first);
         for (size_t x = first; x < FExampleStoreCount; ++x)

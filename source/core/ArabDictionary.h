@@ -23,19 +23,28 @@ TWordType CodeToWordType(std::string_view code);
 char WordTypeCode(TWordType type);
 
 // Common base of entries and examples: Arabic text and its translation. The translation is a view
-// into the dictionary's file buffer, byte for byte as read.
+// into the dictionary's file buffer, byte for byte as read: the line after the Arabic line, so that
+// its length and the line end between them are all that is kept.
 class TADTranslation : public TDataObject {
 public:
     const TArabString& Arab() const { return FArab; }
-    std::string_view Translation() const { return FTranslation; }
+    std::string_view Translation() const
+    {
+        const std::string_view id = FArab.Id();
+        return {id.data() + id.size() + FTranslationGap, FTranslationLength};
+    }
 
     // Reads the Arabic line and the translation line.
     virtual void LoadFromText(TTextFile& file);
 
 protected:
     friend class TADStem;
+    // The translation line, read right after the Arabic line.
+    void SetTranslation(std::string_view line);
+
     TArabString FArab;
-    std::string_view FTranslation;
+    uint32_t FTranslationLength = 0;
+    uint8_t FTranslationGap = 0; // the line end after the Arabic line: 0 to 2 bytes
 };
 
 class TADEntryExample : public TADTranslation {
@@ -68,10 +77,11 @@ public:
 
 private:
     friend class TADStem;
-    TADStem* FStem;
+    // In this order, the small fields fill the base's last bytes.
     TWordType FWordType = wtN;
     bool FExamplesInStem = false; // the examples live in the stem's array, which frees them
     int32_t FSortWeight = 0;      // computed with the type, while the Arabic line is at hand
+    TADStem* FStem;
     TDataList<TADEntryExample> FExampleList;
 };
 
