@@ -2,11 +2,12 @@
 # Two commands on a fresh Debian machine:  make run  and  make test.
 BUILD     ?= build
 ASAN      ?= build-asan
+TSAN      ?= build-tsan
 JOBS      ?= $(shell nproc)
 WERROR    ?= OFF
 CMAKE_ARGS = -DARAB_WERROR=$(WERROR)
 
-.PHONY: all deps run test asan bench fuzz fuzz-deps format-check deb install clean
+.PHONY: all deps run test asan tsan bench fuzz fuzz-deps format-check deb install clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
@@ -28,6 +29,13 @@ asan: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The dictionary tests (load, sort and search on several threads) under ThreadSanitizer.
+tsan: deps
+	cmake -S . -B $(TSAN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARAB_TSAN=ON -DARAB_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake --build $(TSAN) -j $(JOBS) --target test_dictionary test_zulib
+	TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 $(TSAN)/tests/test_dictionary
+	TSAN_OPTIONS=halt_on_error=1 $(TSAN)/tests/test_zulib
 
 # Fails when a C++ file differs from what clang-format makes of it.
 format-check: deps
@@ -63,4 +71,4 @@ deb: deps
 	@ls -l $(DEB)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(DEB)
+	rm -rf $(BUILD) $(ASAN) $(TSAN) $(FUZZ) $(DEB)

@@ -2,6 +2,8 @@
 // From the start of the main window to its first show (settings, alphabet, font, dictionary read and
 // sorted, first stem shown), with the bundled dictionary and with a large one
 // (ARAB_BENCH_DICTIONARY, see bench/run_dictionary_bench.sh), and one typed-stem lookup on the large one.
+// With --start-once=DICTIONARY_FILE ("bundled" for the bundled one) the process starts, shows the
+// main window once and ends: the whole start of a process, for a timing from outside.
 #include "ArabAlphabet.h"
 #include "ArabEdit.h"
 #include "ArabSettings.h"
@@ -103,6 +105,17 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     InstallQtPlatform();
     SetErrorMessageHandler([](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); });
+    const std::string once = "--start-once=";
+    if (argc == 2 && std::string(argv[1]).rfind(once, 0) == 0) {
+        const std::string dictionary = std::string(argv[1]).substr(once.size());
+        PrepareSettings(dictionary == "bundled" ? ARAB_DATA_DIR "/dictionary.txt" : dictionary);
+        auto* window = new TfrmMain; // left to the end of the process, as the program's is
+        window->show();
+        QApplication::processEvents();
+        std::printf("stem %d\n", window->CurrentStemIndex());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -326,3 +326,34 @@ TEST_F(ArabToolTest, ConjugateATypedRoot)
     EXPECT_TRUE(onCase.Out.starts_with("form 1 verb jxB case 3\n"));
     EXPECT_TRUE(has(onCase, "perfect active he\tjPxPBP\t"));
 }
+
+TEST_F(ArabToolTest, SearchQueriesFromAFileLoadOnceAndPrintEachSearch)
+{
+    const std::string dictionary =
+        FFolder.Write("d.txt", "d\r\n2\r\nvcb\r\n1\r\nvPcPbP\r\npisati\r\nV\r\n1\r\n"
+                               "vPcPbP_xQyP\r\nnapisao je ku\xe6u\r\nbQ\r\n1\r\nbQ\r\n"
+                               "\x9a"
+                               "a\r\nN\r\n0\r\n");
+    // CR LF line ends, an empty line skipped, a UTF-8 text, a text without results.
+    const std::string queries = FFolder.Write("q.txt", "pis\r\n\r\n\u0161a\nnothing\n");
+    const TRun run = Run({"--settings", FSettings, "search", "--examples", "--queries", queries, dictionary});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "query: pis\nvcb\tvPcPbP\tpisati\nvcb\tvPcPbP_xQyP\tnapisao je kuću\nresults: 2\n"
+                       "query: \u0161a\nbQ\tbQ\t\u0161a\nresults: 1\n"
+                       "query: nothing\nresults: 0\n");
+    // Folded and Arabic searches take their options as a single search does.
+    const std::string folded = FFolder.Write("f.txt", "KUCU\n");
+    EXPECT_EQ(
+        Run({"--settings", FSettings, "search", "--examples", "--fold", "--queries", folded, dictionary}).Out,
+        "query: KUCU\nvcb\tvPcPbP_xQyP\tnapisao je kuću\nresults: 1\n");
+    const std::string arabic = FFolder.Write("a.txt", "vcb\nbQ\n");
+    EXPECT_EQ(Run({"--settings", FSettings, "search", "--arabic", "--queries", arabic, dictionary}).Out,
+              "query: vcb\nvcb\tvPcPbP\tpisati\nresults: 1\n" // "bQ" has the letters of both
+              "query: bQ\nbQ\tbQ\t\u0161a\nvcb\tvPcPbP\tpisati\nresults: 2\n");
+    // A missing query file fails; a text beside --queries is a usage error.
+    const TRun missing =
+        Run({"--settings", FSettings, "search", "--queries", FFolder.File("none.txt"), dictionary});
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_NE(missing.Err.find("none.txt"), std::string::npos) << missing.Err;
+    EXPECT_EQ(Run({"--settings", FSettings, "search", "--queries", queries, "pis", dictionary}).Status, 2);
+}

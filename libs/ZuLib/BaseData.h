@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,53 @@ template <class TItem, class TCompare> void ZuListSort(TItem** items, int left, 
     } while (i < right);
 }
 
+// The same sort with the parts left of a split sorted on other threads, at most spare of them at a
+// time: the parts do not overlap and each is sorted by the same steps, so the order is that of
+// ZuListSort. compare must be safe to call from several threads at once.
+template <class TItem, class TCompare>
+void ZuListSortParallel(TItem** items, int left, int right, TCompare& compare, int spare)
+{
+    constexpr int SmallPart = 4096; // not worth a thread
+    std::vector<std::thread> helpers;
+    int i;
+    do {
+        i = left;
+        int j = right;
+        TItem* pivot = items[static_cast<size_t>(left + (right - left) / 2)];
+        do {
+            while (compare(items[static_cast<size_t>(i)], pivot) < 0)
+                ++i;
+            while (compare(items[static_cast<size_t>(j)], pivot) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (left < j) {
+            bool started = false;
+            if (spare > 0 && j - left >= SmallPart) {
+                const int given = (spare - 1) / 2;
+                try {
+                    helpers.emplace_back([items, left, j, &compare, given] {
+                        ZuListSortParallel(items, left, j, compare, given);
+                    });
+                    spare -= given + 1;
+                    started = true;
+                } catch (const std::system_error&) {
+                    spare = 0;
+                }
+            }
+            if (!started)
+                ZuListSort(items, left, j, compare);
+        }
+        left = i;
+    } while (i < right);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 // The references of a list in one block (count, capacity, then the pointers): one pointer wide, as a
 // large dictionary holds a list in each of its million entries, most of them empty.
 template <class TItem> class TReferenceArray {
@@ -52,7 +101,7 @@ public:
     TReferenceArray() = default;
     TReferenceArray(const TReferenceArray&) = delete;
     TReferenceArray& operator=(const TReferenceArray&) = delete;
-    ~TReferenceArray() { std::free(FBlock); }
+    ~TReferenceArray() { Release(); }
 
     size_t size() const { return FBlock ? FBlock->Count : 0; }
     bool empty() const { return size() == 0; }
@@ -76,25 +125,49 @@ public:
         if (capacity <= Capacity())
             return;
         const size_t count = size();
-        auto* block = static_cast<TBlock*>(std::malloc(sizeof(TBlock) + capacity * sizeof(TItem*)));
+        auto* block = static_cast<TBlock*>(std::malloc(StorageBytes(capacity)));
         if (block == nullptr)
             throw std::bad_alloc();
         if (count > 0)
             std::memcpy(Items(block), Items(FBlock), count * sizeof(TItem*));
         block->Count = static_cast<uint32_t>(count);
         block->Capacity = static_cast<uint32_t>(capacity);
-        std::free(FBlock);
+        Release();
         FBlock = block;
     }
 
+    // The bytes of a block for capacity references, as borrow takes it.
+    static constexpr size_t StorageBytes(size_t capacity)
+    {
+        return sizeof(TBlock) + capacity * sizeof(TItem*);
+    }
+    // An empty array takes storage held elsewhere (aligned for pointers, outliving the array) for
+    // up to capacity references; growing beyond them moves to a block of its own.
+    void borrow(void* storage, size_t capacity)
+    {
+        if (!empty() || capacity >= Borrowed)
+            return;
+        Release();
+        FBlock = static_cast<TBlock*>(storage);
+        FBlock->Count = 0;
+        FBlock->Capacity = static_cast<uint32_t>(capacity) | Borrowed;
+    }
+
 private:
+    static constexpr uint32_t Borrowed = 0x80000000u; // in Capacity: the block is not ours to free
     // The pointers follow the header.
     struct alignas(TItem*) TBlock {
         uint32_t Count;
         uint32_t Capacity;
     };
     static TItem** Items(TBlock* block) { return reinterpret_cast<TItem**>(block + 1); }
-    size_t Capacity() const { return FBlock ? FBlock->Capacity : 0; }
+    size_t Capacity() const { return FBlock ? (FBlock->Capacity & ~Borrowed) : 0; }
+    void Release()
+    {
+        if (FBlock && !(FBlock->Capacity & Borrowed))
+            std::free(FBlock);
+        FBlock = nullptr;
+    }
 
     TBlock* FBlock = nullptr;
 };
@@ -175,7 +248,40 @@ public:
             FItemList[i] = order[i]->Item;
     }
 
+    // SortByKey on up to threads threads, with the same order; keyOf and compare must be safe to
+    // call from several threads at once.
+    template <class TKeyOf, class TCompare>
+    void SortByKeyParallel(TKeyOf keyOf, TCompare compare, int threads)
+    {
+        if (FItemList.empty())
+            return;
+        using TKey = decltype(keyOf(FItemList[0]));
+        struct TKeyed {
+            TKey Key;
+            TItem* Item;
+        };
+        std::vector<TKeyed> keyed;
+        std::vector<TKeyed*> order;
+        keyed.reserve(FItemList.size());
+        order.reserve(FItemList.size());
+        for (TItem* item : FItemList)
+            keyed.push_back({keyOf(item), item});
+        for (TKeyed& pair : keyed)
+            order.push_back(&pair);
+        auto comparePairs = [&compare](const TKeyed* a, const TKeyed* b) { return compare(a->Key, b->Key); };
+        ZuListSortParallel(order.data(), 0, Count() - 1, comparePairs, threads - 1);
+        for (size_t i = 0; i < order.size(); ++i)
+            FItemList[i] = order[i]->Item;
+    }
+
     void Reserve(int count) { FItemList.reserve(static_cast<size_t>(count)); }
+    // An empty list takes storage held elsewhere for up to count items (StorageBytes(count) bytes,
+    // aligned for pointers, outliving the list): many small lists without a block each.
+    static constexpr size_t StorageBytes(int count)
+    {
+        return TReferenceArray<TItem>::StorageBytes(static_cast<size_t>(count));
+    }
+    void UseStorage(void* storage, int count) { FItemList.borrow(storage, static_cast<size_t>(count)); }
 
     auto begin() const { return FItemList.begin(); }
     auto end() const { return FItemList.end(); }

@@ -2,8 +2,10 @@
 #include "ZU_TextFile.h"
 
 #include "ZU_Errors.h"
+#include "ZU_Parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -54,6 +56,30 @@ private:
     size_t FCapacity = 0;
 };
 
+// The first size bytes of a large file on several threads, each reading (and first touching) its
+// own part; returns size, or 0 when a part came short (the file changed) and the plain loop is
+// to read it all.
+size_t ReadInParallel(int descriptor, char* data, size_t size)
+{
+    const int parts = ParallelParts(size, size_t(8) << 20);
+    if (parts < 2)
+        return 0;
+    std::atomic<bool> complete{true};
+    ParallelRanges(size, parts, [&](int, size_t begin, size_t end) {
+        while (begin < end) {
+            const ssize_t got = ::pread(descriptor, data + begin, end - begin, static_cast<off_t>(begin));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                complete = false;
+                return;
+            }
+            begin += static_cast<size_t>(got);
+        }
+    });
+    return complete ? size : 0;
+}
+
 } // namespace
 
 TTextFile::TTextFile(const std::string& fileName)
@@ -79,7 +105,9 @@ TTextFile::TTextFile(const std::string& fileName)
     // A copy of the bytes, owned here: the lines must not change when the file changes later.
     // One byte more than the size, so that a file that did not grow is read to its end at once.
     auto bytes = std::make_shared<TFileBytes>(static_cast<size_t>(status.st_size) + 1);
-    size_t filled = 0;
+    size_t filled = ReadInParallel(descriptor, bytes->Data(), static_cast<size_t>(status.st_size));
+    if (::lseek(descriptor, static_cast<off_t>(filled), SEEK_SET) < 0)
+        filled = 0; // read from the start below, as if nothing had been read
     for (;;) {
         if (filled == bytes->Capacity())
             bytes->Reserve(filled + std::max<size_t>(filled / 2, 65536));

@@ -23,6 +23,12 @@ public:
     size_t Offset() const { return FPosition; }
     // Bytes not read yet.
     size_t Remaining() const { return FText.size() - FPosition; }
+    // Goes on reading at offset (the start of a line), as if lineNumber lines had been read.
+    void Seek(size_t offset, int lineNumber)
+    {
+        FPosition = offset;
+        FLineNumber = lineNumber;
+    }
     // Keeps the bytes that the lines point into alive.
     const std::shared_ptr<const void>& Buffer() const { return FBuffer; }
     // 1-based number of the line that the last ReadLine returned (0 before the first).

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ADQuery.h"
 
+#include "ZU_Parallel.h"
+
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,23 +138,27 @@ void TADQuery::Execute(std::string_view text)
     if (key.empty())
         return;
     const TKeySearch search(key);
-    const auto candidate = [this](const TADTranslation& item) {
-        return FMode == qmArabic ? item.Arab().SortKey() : item.Translation();
-    };
-    for (const TADStem* stem : FDictionary->StemList()) {
+    const bool arabic = FMode == qmArabic;
+    SearchStems([&](const TADStem& stem, TFound& found, std::string&) {
         // A translation that holds the key lies in the stem's block of the file: one scan of the
         // block rules out most stems at once.
-        if (FMode == qmTranslation && !stem->BlockText().empty() && !search.OccursIn(stem->BlockText()))
-            continue;
-        for (TADEntry* entry : stem->EntryList()) {
+        if (!arabic && !stem.BlockText().empty() && !search.OccursIn(stem.BlockText()))
+            return;
+        // Likewise a key in the stem's keys, which lie one after another.
+        if (arabic && !stem.SortKeyBlock().empty() && !search.OccursIn(stem.SortKeyBlock()))
+            return;
+        const auto candidate = [arabic](const TADTranslation& item) {
+            return arabic ? item.Arab().SortKey() : item.Translation();
+        };
+        for (TADEntry* entry : stem.EntryList()) {
             if ((FWordTypes & WordTypeBit(entry->WordType())) && search.OccursIn(candidate(*entry)))
-                FEntries.Add(entry);
+                found.Entries.push_back(entry);
             if (FWithExamples)
                 for (TADEntryExample* example : entry->ExampleList())
                     if (search.OccursIn(candidate(*example)))
-                        FExamples.Add(example);
+                        found.Examples.push_back(example);
         }
-    }
+    });
 }
 
 // The exact search's walk on folded text: each stem's block, then each candidate, is folded into one
@@ -164,22 +171,41 @@ void TADQuery::ExecuteFolded(std::string_view text)
     if (key.empty())
         return;
     const TKeySearch search(key);
-    std::string folded;
-    const auto occursIn = [&](std::string_view candidate) {
-        FoldForSearchInto(candidate, folded);
-        return search.OccursIn(folded);
-    };
-    for (const TADStem* stem : FDictionary->StemList()) {
-        if (!stem->BlockText().empty() && !occursIn(stem->BlockText()))
-            continue;
-        for (TADEntry* entry : stem->EntryList()) {
+    SearchStems([&](const TADStem& stem, TFound& found, std::string& folded) {
+        const auto occursIn = [&](std::string_view candidate) {
+            FoldForSearchInto(candidate, folded);
+            return search.OccursIn(folded);
+        };
+        if (!stem.BlockText().empty() && !occursIn(stem.BlockText()))
+            return;
+        for (TADEntry* entry : stem.EntryList()) {
             if ((FWordTypes & WordTypeBit(entry->WordType())) && occursIn(entry->Translation()))
-                FEntries.Add(entry);
+                found.Entries.push_back(entry);
             if (FWithExamples)
                 for (TADEntryExample* example : entry->ExampleList())
                     if (occursIn(example->Translation()))
-                        FExamples.Add(example);
+                        found.Examples.push_back(example);
         }
+    });
+}
+
+// The stems in ranges on several threads, each range's finds in its own lists, joined in stem order.
+void TADQuery::SearchStems(const TStemSearch& search)
+{
+    const size_t count = static_cast<size_t>(FDictionary->StemCount());
+    const int parts = ParallelParts(count, 2048);
+    std::vector<TFound> found(static_cast<size_t>(parts));
+    ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
+        std::string scratch;
+        TFound& mine = found[static_cast<size_t>(part)];
+        for (size_t i = begin; i < end; ++i)
+            search(*FDictionary->Stems(static_cast<int>(i)), mine, scratch);
+    });
+    for (const TFound& part : found) {
+        for (TADEntry* entry : part.Entries)
+            FEntries.Add(entry);
+        for (TADEntryExample* example : part.Examples)
+            FExamples.Add(example);
     }
 }
 

@@ -5,8 +5,10 @@
 #include "BaseData.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum TQueryMode : uint8_t { qmTranslation, qmArabic };
 
@@ -52,7 +54,16 @@ public:
     const TDataList<TADEntryExample>& ExampleResults() const { return FExamples; }
 
 private:
+    struct TFound {
+        std::vector<TADEntry*> Entries;
+        std::vector<TADEntryExample*> Examples;
+    };
+    // search(stem, found, scratch) adds the stem's matches to found; scratch is a work string of
+    // the calling thread.
+    using TStemSearch = std::function<void(const TADStem&, TFound&, std::string&)>;
+
     void ExecuteFolded(std::string_view text);
+    void SearchStems(const TStemSearch& search);
 
     TDataList<TADEntry> FEntries;
     TDataList<TADEntryExample> FExamples;

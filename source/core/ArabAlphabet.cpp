@@ -150,15 +150,17 @@ void TArabAlphabet::Validate() const
 
 const TVoweledString& TArabAlphabet::ParseId(std::string_view id)
 {
-    FWorkString.Clear();
+    // One per thread: conversions may run on several threads at once.
+    static thread_local TVoweledString workString;
+    workString.Clear();
     for (size_t i = 0; i < id.size(); ++i) {
         const TArabLetter* letter = FindLetterById(id[i]);
         if (letter == nullptr)
             continue; // a vowel without its letter, a blank or anything else
         const TArabVowel* vowel = i + 1 < id.size() ? FindVowelById(id[i + 1]) : nullptr;
-        FWorkString.Add({vowel, letter});
+        workString.Add({vowel, letter});
     }
-    return FWorkString;
+    return workString;
 }
 
 void TArabAlphabet::AppendFont(std::string_view id, std::string& out)
@@ -179,6 +181,15 @@ void TArabAlphabet::AppendSortKey(std::string_view id, std::string& out) const
     for (const char ch : id)
         if (const TArabLetter* letter = FindLetterById(ch))
             out += letter->FSortChar;
+}
+
+size_t TArabAlphabet::WriteSortKey(std::string_view id, char* out) const
+{
+    char* next = out;
+    for (const char ch : id)
+        if (const TArabLetter* letter = FindLetterById(ch))
+            *next++ = letter->FSortChar;
+    return static_cast<size_t>(next - out);
 }
 
 std::string TArabAlphabet::IdToSortKey(std::string_view id) const
@@ -206,12 +217,48 @@ TArabAlphabet& GetArabAlphabet()
     return *GL_Alphabet;
 }
 
+TArabString::TArabString(TArabString&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+TArabString& TArabString::operator=(TArabString&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    ReleaseData();
+    FIdText = other.FIdText;
+    FData = other.FData;
+    FIdLength = other.FIdLength;
+    FSortKeyLength = other.FSortKeyLength;
+    FFontLength = other.FFontLength;
+    FHasSortKey = other.FHasSortKey;
+    FHasFont = other.FHasFont;
+    FOwnsId = other.FOwnsId;
+    FOwnsData = other.FOwnsData;
+    other.FIdText = "";
+    other.FData = nullptr;
+    other.FIdLength = other.FSortKeyLength = other.FFontLength = 0;
+    other.FHasSortKey = other.FHasFont = other.FOwnsId = other.FOwnsData = false;
+    return *this;
+}
+
+void TArabString::ReleaseData() const
+{
+    if (FOwnsData)
+        delete[] FData;
+    FData = nullptr;
+    FOwnsData = false;
+}
+
 void TArabString::SetId(std::string_view id)
 {
     auto data = std::make_unique<char[]>(id.size() + 1);
     std::copy(id.begin(), id.end(), data.get());
-    FData = std::move(data);
-    FIdText = FData.get();
+    ReleaseData();
+    FData = data.release();
+    FOwnsData = true;
+    FIdText = FData;
     FIdLength = static_cast<uint32_t>(id.size());
     FOwnsId = true;
     FHasSortKey = false;
@@ -220,11 +267,22 @@ void TArabString::SetId(std::string_view id)
 
 void TArabString::SetIdView(std::string_view id)
 {
-    FData.reset();
+    ReleaseData();
     FIdText = id.data();
     FIdLength = static_cast<uint32_t>(id.size());
     FOwnsId = false;
     FHasSortKey = false;
+    FHasFont = false;
+}
+
+void TArabString::SetSortKeyView(std::string_view sortKey)
+{
+    if (FOwnsId)
+        return; // the owned id shares the block with its forms
+    ReleaseData();
+    FData = const_cast<char*>(sortKey.data()); // never written through: only owned blocks are
+    FSortKeyLength = static_cast<uint32_t>(sortKey.size());
+    FHasSortKey = true;
     FHasFont = false;
 }
 
@@ -240,7 +298,7 @@ void TArabString::Derive(bool withFont) const
     const std::string_view id = Id();
     const size_t idLength = FOwnsId ? id.size() : 0;
     if (FHasSortKey)
-        derived.append(FData.get() + idLength, FSortKeyLength);
+        derived.append(FData + idLength, FSortKeyLength);
     else
         alphabet.AppendSortKey(id, derived);
     const size_t sortKeyLength = derived.size();
@@ -249,9 +307,11 @@ void TArabString::Derive(bool withFont) const
     auto data = std::make_unique<char[]>(idLength + derived.size() + 1);
     std::copy_n(id.data(), idLength, data.get());
     std::copy(derived.begin(), derived.end(), data.get() + idLength);
+    ReleaseData();
+    FData = data.release();
+    FOwnsData = true;
     if (FOwnsId)
-        FIdText = data.get();
-    FData = std::move(data);
+        FIdText = FData;
     FSortKeyLength = static_cast<uint32_t>(sortKeyLength);
     FFontLength = static_cast<uint32_t>(derived.size() - sortKeyLength);
     FHasSortKey = true;
@@ -261,13 +321,13 @@ void TArabString::Derive(bool withFont) const
 std::string_view TArabString::SortKey() const
 {
     Derive(false);
-    return {FData.get() + (FOwnsId ? FIdLength : 0), FSortKeyLength};
+    return {FData + (FOwnsId ? FIdLength : 0), FSortKeyLength};
 }
 
 std::string_view TArabString::Font() const
 {
     Derive(true);
-    return {FData.get() + (FOwnsId ? FIdLength : 0) + FSortKeyLength, FFontLength};
+    return {FData + (FOwnsId ? FIdLength : 0) + FSortKeyLength, FFontLength};
 }
 
 void TArabString::LoadFromText(TTextFile& file)

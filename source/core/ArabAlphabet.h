@@ -64,12 +64,14 @@ public:
 
     const std::string& FontName() const { return FFontName; }
 
-    // Fills the work string with the voweled letters of the id text.
+    // Fills the calling thread's work string with the voweled letters of the id text.
     const TVoweledString& ParseId(std::string_view id);
     std::string IdToFont(std::string_view id);
     void AppendFont(std::string_view id, std::string& out);
     std::string IdToSortKey(std::string_view id) const;
     void AppendSortKey(std::string_view id, std::string& out) const;
+    // Writes the sort key to out (room for id.size() bytes) and returns its length.
+    size_t WriteSortKey(std::string_view id, char* out) const;
 
 private:
     using TTable = std::array<int8_t, 256>;
@@ -84,7 +86,6 @@ private:
 
     std::array<TArabLetter, ArabLetterCount> FArabLetters;
     std::array<TArabVowel, ArabVowelCount> FArabVowels;
-    TVoweledString FWorkString;
     std::string FFontName;
 
     TTable FLetterById{};
@@ -109,13 +110,17 @@ TArabAlphabet& GetArabAlphabet();
 class TArabString {
 public:
     TArabString() = default;
-    TArabString(TArabString&&) noexcept = default;
-    TArabString& operator=(TArabString&&) noexcept = default;
+    ~TArabString() { ReleaseData(); }
+    TArabString(TArabString&& other) noexcept;
+    TArabString& operator=(TArabString&& other) noexcept;
 
     // Stores a copy of the id text.
     void SetId(std::string_view id);
     // Refers to id text kept elsewhere, which must outlive this string.
     void SetIdView(std::string_view id);
+    // After SetIdView: takes the id text's sort key (IdToSortKey of it) from storage kept elsewhere,
+    // which must outlive this string.
+    void SetSortKeyView(std::string_view sortKey);
     // Reads one line as the id text (a view into the file's buffer); a line holding a blank is also
     // written to the log.
     void LoadFromText(TTextFile& file);
@@ -126,15 +131,18 @@ public:
 
 private:
     void Derive(bool withFont) const;
+    void ReleaseData() const;
 
     // Kept small: a large dictionary holds two million of these.
     mutable const char* FIdText = "";
-    // An owned id text (when the string owns it), then the sort key, then the font text.
-    mutable std::unique_ptr<char[]> FData;
+    // An owned id text (when the string owns it), then the sort key, then the font text; or only
+    // a sort key kept elsewhere (FOwnsData false).
+    mutable char* FData = nullptr;
     uint32_t FIdLength = 0;
     mutable uint32_t FSortKeyLength = 0;
     mutable uint32_t FFontLength = 0;
     mutable bool FHasSortKey = false;
     mutable bool FHasFont = false;
     bool FOwnsId = false;
+    mutable bool FOwnsData = false;
 };

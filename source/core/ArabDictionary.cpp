@@ -4,10 +4,19 @@
 #include "ArabUtils.h"
 #include "ZU_Errors.h"
 #include "ZU_FileUtils.h"
+#include "ZU_Parallel.h"
 #include "ZU_StringUtils.h"
 #include "ZU_TextFile.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <optional>
+#include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,6 +40,285 @@ int Compare(int a, int b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
+bool IsWordTypeCode(std::string_view line)
+{
+    return line.size() == 1 && std::memchr(WordTypeCodes, line[0], WordTypeCount) != nullptr;
+}
+
+// TryStrToInt, with plain short digit runs (every count line of a dictionary) read at once.
+std::optional<int> ReadInteger(std::string_view line)
+{
+    if (!line.empty() && line.size() <= 9) {
+        int value = 0;
+        size_t i = 0;
+        for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+            value = value * 10 + (line[i] - '0');
+        if (i == line.size())
+            return value;
+    }
+    return TryStrToInt(line);
+}
+
+// The examples that the reader creates for a count when the cursor stands at line cursor of count
+// lines: it stops at the end of the file.
+size_t ExamplesRead(int count, size_t cursor, size_t lineCount)
+{
+    if (count <= 0 || cursor >= lineCount)
+        return 0;
+    return std::min<size_t>(static_cast<size_t>(count), (lineCount - cursor + 1) / 2);
+}
+
+} // namespace
+
+// Memory on 2 MB boundaries, not cleared, which the kernel can back with huge pages (far fewer
+// page faults for the large blocks of a load).
+void* Pages(size_t bytes)
+{
+    constexpr size_t Page = size_t(1) << 21;
+    const size_t size = std::max<size_t>(Page, (bytes + Page - 1) / Page * Page);
+    void* memory = std::aligned_alloc(Page, size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    ::madvise(memory, size, MADV_HUGEPAGE);
+    return memory;
+}
+
+// Memory handed out in order from large blocks and freed all at once: one per thread of a load,
+// for the stems' entries, examples, lists and sort keys.
+class TDictionaryArena {
+public:
+    TDictionaryArena() = default;
+    TDictionaryArena(const TDictionaryArena&) = delete;
+    TDictionaryArena& operator=(const TDictionaryArena&) = delete;
+    ~TDictionaryArena()
+    {
+        for (void* block : FBlocks)
+            std::free(block);
+    }
+
+    void* Allocate(size_t bytes, size_t alignment = alignof(void*))
+    {
+        size_t at = (FUsed + alignment - 1) / alignment * alignment;
+        if (FBlock == nullptr || at + bytes > FSize) {
+            NewBlock(bytes);
+            at = 0;
+        }
+        FUsed = at + bytes;
+        return FBlock + at;
+    }
+    // Gives back the unused end of the last allocation.
+    void Shrink(size_t bytes) { FUsed -= bytes; }
+
+private:
+    void NewBlock(size_t atLeast)
+    {
+        const size_t size = std::max<size_t>(size_t(8) << 20, atLeast);
+        auto* block = static_cast<char*>(Pages(size));
+        FBlocks.push_back(block);
+        FBlock = block;
+        FSize = size;
+        FUsed = 0;
+    }
+
+    std::vector<void*> FBlocks;
+    char* FBlock = nullptr;
+    size_t FSize = 0;
+    size_t FUsed = 0;
+};
+
+// Calls found(p) for every line end in [begin, end) of text: each CR, and each LF that does not
+// follow a CR. Sixteen bytes at a time where the processor has SSE2.
+template <class TFound> void ForEachLineEnd(std::string_view text, size_t begin, size_t end, TFound found)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    size_t p = begin;
+#if defined(__SSE2__)
+    const __m128i returns = _mm_set1_epi8('\r');
+    const __m128i feeds = _mm_set1_epi8('\n');
+    uint32_t carry = p > 0 && bytes[p - 1] == '\r' ? 1 : 0;
+    for (; p + 16 <= end; p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + p));
+        const auto cr = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, returns)));
+        const auto lf = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
+        uint32_t ends = (cr | (lf & ~((cr << 1) | carry))) & 0xFFFF;
+        carry = cr >> 15;
+        while (ends != 0) {
+            found(p + static_cast<size_t>(__builtin_ctz(ends)));
+            ends &= ends - 1;
+        }
+    }
+#endif
+    for (; p < end; ++p)
+        if (bytes[p] == '\r' || (bytes[p] == '\n' && !(p > 0 && bytes[p - 1] == '\r')))
+            found(p);
+}
+
+// Where the lines of a text start and end, found on several threads; read like TTextFile (CR LF,
+// LF or a lone CR; past the end, empty lines).
+class TDictionaryLines {
+public:
+    TDictionaryLines(std::string_view text, size_t from) : FText(text), FFrom(from)
+    {
+        const size_t size = text.size() - from;
+        const int parts = ParallelParts(size, size_t(1) << 20);
+        std::vector<size_t> counts(static_cast<size_t>(parts) + 1, 0);
+        const auto scan = [&](size_t begin, size_t end, auto found) {
+            ForEachLineEnd(text, from + begin, from + end, found);
+        };
+        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
+            size_t count = 0;
+            scan(begin, end, [&count](size_t) { ++count; });
+            counts[static_cast<size_t>(part) + 1] = count;
+        });
+        for (size_t part = 1; part < counts.size(); ++part)
+            counts[part] += counts[part - 1];
+        const bool unterminated = size > 0 && text.back() != '\n' && text.back() != '\r';
+        FCount = counts.back() + (unterminated ? 1 : 0);
+        // Not cleared: every slot is written below, and the pages are first touched by the threads.
+        FEnds.reset(static_cast<uint32_t*>(Pages(FCount * sizeof(uint32_t))));
+        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
+            uint32_t* out = FEnds.get() + counts[static_cast<size_t>(part)];
+            scan(begin, end, [&out](size_t p) { *out++ = static_cast<uint32_t>(p); });
+        });
+        if (unterminated)
+            FEnds.get()[FCount - 1] = static_cast<uint32_t>(text.size());
+    }
+
+    size_t Count() const { return FCount; }
+    std::string_view Text() const { return FText; }
+    // The offset at which the reader stands after cursor lines.
+    size_t Offset(size_t cursor) const
+    {
+        if (cursor == 0)
+            return FFrom;
+        const size_t end = FEnds.get()[std::min(cursor, Count()) - 1];
+        if (end >= FText.size())
+            return FText.size();
+        return end + (FText[end] == '\r' && end + 1 < FText.size() && FText[end + 1] == '\n' ? 2 : 1);
+    }
+    std::string_view Line(size_t index) const
+    {
+        if (index >= Count())
+            return {};
+        const size_t start = Offset(index);
+        return FText.substr(start, FEnds.get()[index] - start);
+    }
+
+private:
+    std::string_view FText;
+    size_t FFrom;
+    size_t FCount = 0;
+    struct TFree {
+        void operator()(void* memory) const { std::free(memory); }
+    };
+    std::unique_ptr<uint32_t, TFree> FEnds;
+};
+
+namespace {
+
+// The first lines of stems found by walking over the counts, and where the walk ended: after the
+// last stem, or at the first line of a stem that fails (Failed).
+struct TStemWalk {
+    std::vector<uint32_t> Firsts;
+    size_t End = 0;
+    bool Failed = false;
+};
+
+// Walks whole stems from line walk.End while it is before stop and the file has lines, up to
+// stemLimit stems in walk, as the reader reads them.
+void WalkStems(const TDictionaryLines& lines, size_t stop, size_t stemLimit, TStemWalk& walk)
+{
+    const size_t lineCount = lines.Count();
+    size_t cursor = walk.End;
+    while (cursor < lineCount && cursor < stop && walk.Firsts.size() < stemLimit) {
+        const size_t first = cursor;
+        const int entryCount = StrToIntDef(lines.Line(cursor + 1), 0);
+        cursor += 2;
+        for (int e = 0; e < entryCount; ++e) {
+            const std::optional<int> examples =
+                IsWordTypeCode(lines.Line(cursor + 2)) ? ReadInteger(lines.Line(cursor + 3)) : std::nullopt;
+            if (!examples) {
+                walk.End = first;
+                walk.Failed = true;
+                return;
+            }
+            cursor += 4;
+            cursor += 2 * ExamplesRead(*examples, cursor, lineCount);
+        }
+        walk.Firsts.push_back(static_cast<uint32_t>(first));
+    }
+    walk.End = cursor;
+}
+
+// Whether a stem seems to start at the line: three stems, with at least one entry and counts that
+// are numbers, walk from it without a failure. Only a guess: a wrong one costs time, not results.
+bool LooksLikeStemStart(const TDictionaryLines& lines, size_t line)
+{
+    TStemWalk walk;
+    walk.End = line;
+    int entries = 0;
+    for (int stem = 0; stem < 3 && walk.End < lines.Count(); ++stem) {
+        const std::optional<int> count = TryStrToInt(lines.Line(walk.End + 1));
+        if (!count || *count < 0 || *count > 1000000)
+            return false;
+        entries += *count;
+        WalkStems(lines, std::numeric_limits<size_t>::max(), walk.Firsts.size() + 1, walk);
+        if (walk.Failed)
+            return false;
+    }
+    return entries > 0;
+}
+
+// The walk from the first line, in parts walked at once from guessed stem starts. A part counts
+// from the point where the walk before it lands on one of its stems: from there on it is the same
+// walk. Where it does not land, that stretch is walked again.
+TStemWalk WalkInParallel(const TDictionaryLines& lines, size_t stemLimit)
+{
+    const size_t lineCount = lines.Count();
+    const size_t parts = static_cast<size_t>(ParallelParts(lineCount, 1 << 16));
+    std::vector<size_t> starts(parts + 1, lineCount);
+    std::vector<TStemWalk> walks(parts);
+    starts[0] = 0;
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
+        for (size_t part = std::max<size_t>(begin, 1); part < end; ++part) {
+            const size_t from = lineCount * part / parts;
+            const size_t limit = std::min(lineCount, from + 4096);
+            size_t line = from;
+            while (line < limit && !LooksLikeStemStart(lines, line))
+                ++line;
+            starts[part] = line < limit ? line : lineCount;
+        }
+    });
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
+        for (size_t part = begin; part < end; ++part) {
+            walks[part].End = starts[part];
+            // Past the next part's start by at most one stem, so that the walks meet.
+            WalkStems(lines, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
+        }
+    });
+    TStemWalk result = std::move(walks[0]);
+    for (size_t part = 1; part < parts && !result.Failed && result.Firsts.size() < stemLimit; ++part) {
+        const TStemWalk& next = walks[part];
+        const auto landed = std::lower_bound(next.Firsts.begin(), next.Firsts.end(), result.End);
+        if (landed != next.Firsts.end() && *landed == result.End) {
+            result.Firsts.insert(result.Firsts.end(), landed, next.Firsts.end());
+            result.End = next.End;
+            result.Failed = next.Failed;
+        } else if (next.Failed && next.End == result.End) {
+            result.Failed = true;
+        } else {
+            WalkStems(lines, starts[part + 1], stemLimit, result);
+        }
+    }
+    if (!result.Failed)
+        WalkStems(lines, lineCount, stemLimit, result);
+    if (result.Firsts.size() > stemLimit) {
+        result.End = result.Firsts[stemLimit];
+        result.Firsts.resize(stemLimit);
+    }
+    return result;
+}
+
 } // namespace
 
 TWordType CodeToWordType(std::string_view code)
@@ -49,7 +337,18 @@ char WordTypeCode(TWordType type)
 void TADTranslation::LoadFromText(TTextFile& file)
 {
     FArab.LoadFromText(file);
-    FTranslation = file.ReadLine();
+    SetTranslation(file.ReadLine());
+}
+
+void TADTranslation::SetTranslation(std::string_view line)
+{
+    const std::string_view id = FArab.Id();
+    // Past the end of the file the line is empty and nowhere.
+    const size_t gap =
+        line.data() == nullptr ? 0 : static_cast<size_t>(line.data() - (id.data() + id.size()));
+    ZU_CHECK(gap <= 2 && line.size() <= UINT32_MAX, "translation apart from its Arabic line");
+    FTranslationGap = static_cast<uint8_t>(gap);
+    FTranslationLength = line.data() == nullptr ? 0 : static_cast<uint32_t>(line.size());
 }
 
 TADEntry::TADEntry(TADStem* aStem) : FStem(aStem)
@@ -59,7 +358,10 @@ TADEntry::TADEntry(TADStem* aStem) : FStem(aStem)
 
 TADEntry::~TADEntry()
 {
-    FExampleList.FreeAll();
+    if (FExamplesInStem)
+        FExampleList.Clear();
+    else
+        FExampleList.FreeAll();
 }
 
 void TADEntry::LoadFromText(TTextFile& file)
@@ -80,7 +382,75 @@ void TADEntry::LoadFromText(TTextFile& file)
 
 TADStem::~TADStem()
 {
-    FEntryList.FreeAll();
+    for (TADEntry* entry : FEntryList)
+        if (entry < FEntryStore || entry >= FEntryStore + FEntryStoreCount)
+            delete entry;
+    FEntryList.Clear();
+    for (size_t i = FEntryStoreCount; i-- > 0;)
+        FEntryStore[i].~TADEntry();
+    for (size_t i = FExampleStoreCount; i-- > 0;)
+        FExampleStore[i].~TADEntryExample();
+}
+
+void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                            TDictionaryArena& arena, std::vector<std::string>& log)
+{
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    reader.Seek(start, 0);
+    const std::string_view stemLine = reader.ReadLine();
+    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+    // One stretch of the arena for the stem: entries, examples, the lists' references, then the sort
+    // keys one after another (no longer than the block's text), the unused end given back.
+    FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
+    FExampleStore = static_cast<TADEntryExample*>(
+        arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
+    const size_t listBytes = TDataList<TADEntry>::StorageBytes(static_cast<int>(entryCount)) +
+                             TDataList<TADEntryExample>::StorageBytes(0) * entryCount +
+                             exampleCount * sizeof(TADEntryExample*);
+    char* lists = static_cast<char*>(arena.Allocate(listBytes));
+    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
+    char* nextKey = keys;
+    const auto useStorage = [&lists](auto& list, size_t count) {
+        if (count == 0)
+            return;
+        list.UseStorage(lists, static_cast<int>(count));
+        lists += list.StorageBytes(static_cast<int>(count));
+    };
+    const auto arabic = [&](TArabString& arab, std::string_view line) {
+        arab.SetIdView(line);
+        if (line.find(' ') != std::string_view::npos)
+            log.emplace_back(line);
+        const size_t length = alphabet.WriteSortKey(line, nextKey);
+        arab.SetSortKeyView({nextKey, length});
+        nextKey += length;
+    };
+
+    arabic(FArab, stemLine);
+    useStorage(FEntryList, entryCount);
+    for (size_t e = 0; e < entryCount; ++e) {
+        TADEntry* entry = ::new (FEntryStore + e) TADEntry(this);
+        ++FEntryStoreCount;
+        entry->FExamplesInStem = true;
+        arabic(entry->FArab, reader.ReadLine());
+        entry->SetTranslation(reader.ReadLine());
+        entry->FWordType = CodeToWordType(reader.ReadLine());
+        entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
+        const int examples = StrToInt(reader.ReadLine());
+        const size_t first = FExampleStoreCount;
+        for (int x = 0; x < examples && !reader.Eof() && FExampleStoreCount < exampleCount; ++x) {
+            TADEntryExample* example = ::new (FExampleStore + FExampleStoreCount) TADEntryExample(entry);
+            ++FExampleStoreCount;
+            arabic(example->FArab, reader.ReadLine());
+            example->SetTranslation(reader.ReadLine());
+        }
+        useStorage(entry->FExampleList, FExampleStoreCount - first);
+        for (size_t x = first; x < FExampleStoreCount; ++x)
+            entry->FExampleList.Add(FExampleStore + x);
+        AddEntry(entry);
+    }
+    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
+    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
+    FBlockText = reader.Text().substr(start, reader.Offset() - start);
 }
 
 void TADStem::LoadFromText(TTextFile& file)
@@ -105,9 +475,21 @@ void TADStem::SortEntries()
                          [](int a, int b) { return Compare(a, b); });
 }
 
+TArabDictionary::TArabDictionary() = default;
+
 TArabDictionary::~TArabDictionary()
 {
-    FStemList.FreeAll();
+    for (TADStem* stem : FStemList) {
+        const bool stored =
+            std::any_of(FStemStores.begin(), FStemStores.end(), [stem](const TStemStore& store) {
+                return stem >= store.Stems.get() && stem < store.Stems.get() + store.Count;
+            });
+        if (!stored)
+            delete stem;
+    }
+    FStemList.Clear();
+    FStemStores.clear(); // before the memory their entries live in
+    FArenas.clear();
 }
 
 int TArabDictionary::IndexOfStem(const TADStem* stem) const
@@ -149,8 +531,14 @@ void TArabDictionary::Load(TTextFile& file)
         const int stemCount = ReadCount(file);
         // A stem takes at least two lines of one byte each.
         FStemList.Reserve(FStemList.Count() + ReserveFor(stemCount, file, 2));
-        // A stem still counted at the end of the file is not created.
-        for (int i = 0; i < stemCount && !file.Eof(); ++i) {
+        int i = 0;
+        // Without an alphabet the reader fails as it always has, on its first entry.
+        if (ParallelThreadCount() > 1 && GL_Alphabet != nullptr &&
+            file.Text().size() < std::numeric_limits<uint32_t>::max())
+            i = LoadInParallel(file, stemCount);
+        // The rest one by one: a stem that fails fails here, as it always has. A stem still counted
+        // at the end of the file is not created.
+        for (; i < stemCount && !file.Eof(); ++i) {
             auto stem = std::make_unique<TADStem>();
             stem->LoadFromText(file);
             for (const TADEntry* entry : stem->EntryList())
@@ -163,13 +551,87 @@ void TArabDictionary::Load(TTextFile& file)
     }
 }
 
+int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
+{
+    // Where each stem's block starts and how many examples it holds, from the walk over the counts
+    // up to the first stem that fails. The line index goes before the stems are built.
+    std::vector<size_t> starts;
+    std::vector<size_t> exampleCounts;
+    size_t cleanEnd = 0;
+    size_t cleanEndOffset = 0;
+    {
+        const TDictionaryLines lines(file.Text(), file.Offset());
+        const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
+        cleanEnd = walk.End;
+        cleanEndOffset = lines.Offset(cleanEnd);
+        starts.resize(walk.Firsts.size());
+        exampleCounts.resize(walk.Firsts.size());
+        for (size_t s = 0; s < walk.Firsts.size(); ++s) {
+            const size_t first = walk.Firsts[s];
+            const size_t end = s + 1 < walk.Firsts.size() ? walk.Firsts[s + 1] : cleanEnd;
+            const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
+            starts[s] = lines.Offset(first);
+            // The block's lines: two of the stem, four per entry, two per example.
+            exampleCounts[s] = (end - first - 2 - 4 * entries) / 2;
+        }
+    }
+    const size_t count = starts.size();
+    if (count == 0)
+        return 0;
+
+    TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
+    const int parts = ParallelParts(count, 256);
+    std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
+    const size_t arenaCount = FArenas.size();
+    for (int part = 0; part < parts; ++part)
+        FArenas.push_back(std::make_unique<TDictionaryArena>());
+    ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
+        TDictionaryArena& arena = *FArenas[arenaCount + static_cast<size_t>(part)];
+        TTextFile reader = file; // the same bytes, read from each block's start
+        for (size_t s = begin; s < end; ++s) {
+            const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
+            store.Stems[s].LoadFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
+                                         logs[static_cast<size_t>(part)]);
+        }
+    });
+    for (const std::vector<std::string>& log : logs)
+        for (const std::string& line : log)
+            WriteToLog(line);
+    for (size_t s = 0; s < count; ++s) {
+        FStemList.Add(&store.Stems[s]);
+        FExampleCount += static_cast<int>(store.Stems[s].FExampleStoreCount);
+    }
+    FStemStores.push_back(std::move(store));
+    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(cleanEnd));
+    return static_cast<int>(count);
+}
+
 void TArabDictionary::Sort()
 {
-    for (TADStem* stem : FStemList)
-        stem->SortEntries();
-    FStemList.SortByKey([](const TADStem* stem) { return stem->Arab().SortKey(); },
-                        [](std::string_view a, std::string_view b) {
-                            const int order = a.compare(b);
-                            return order < 0 ? -1 : order > 0 ? 1 : 0;
-                        });
+    const int parts = ParallelParts(static_cast<size_t>(StemCount()), 1024);
+    ParallelRanges(static_cast<size_t>(StemCount()), parts, [this](int, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            FStemList.Items(static_cast<int>(i))->SortEntries();
+    });
+    // The key with its first eight bytes as a number: most comparisons end there, without a
+    // visit to the key's bytes. Equal numbers compare the whole keys.
+    struct TStemKey {
+        uint64_t Head;
+        std::string_view Key;
+    };
+    FStemList.SortByKeyParallel(
+        [](const TADStem* stem) {
+            const std::string_view key = stem->Arab().SortKey();
+            uint64_t head = 0;
+            for (size_t i = 0; i < 8; ++i)
+                head = head << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+            return TStemKey{head, key};
+        },
+        [](const TStemKey& a, const TStemKey& b) {
+            if (a.Head != b.Head)
+                return a.Head < b.Head ? -1 : 1;
+            const int order = a.Key.compare(b.Key);
+            return order < 0 ? -1 : order > 0 ? 1 : 0;
+        },
+        parts > 1 ? ParallelThreadCount() : 1);
 }

@@ -14,6 +14,7 @@
 class TTextFile;
 class TADStem;
 class TADEntry;
+class TDictionaryArena;
 
 enum TWordType : uint8_t { wtN, wtV, wtP, wtA, wtS, wtT };
 inline constexpr int WordTypeCount = 6;
@@ -23,18 +24,28 @@ TWordType CodeToWordType(std::string_view code);
 char WordTypeCode(TWordType type);
 
 // Common base of entries and examples: Arabic text and its translation. The translation is a view
-// into the dictionary's file buffer, byte for byte as read.
+// into the dictionary's file buffer, byte for byte as read: the line after the Arabic line, so that
+// its length and the line end between them are all that is kept.
 class TADTranslation : public TDataObject {
 public:
     const TArabString& Arab() const { return FArab; }
-    std::string_view Translation() const { return FTranslation; }
+    std::string_view Translation() const
+    {
+        const std::string_view id = FArab.Id();
+        return {id.data() + id.size() + FTranslationGap, FTranslationLength};
+    }
 
     // Reads the Arabic line and the translation line.
     virtual void LoadFromText(TTextFile& file);
 
 protected:
+    friend class TADStem;
+    // The translation line, read right after the Arabic line.
+    void SetTranslation(std::string_view line);
+
     TArabString FArab;
-    std::string_view FTranslation;
+    uint32_t FTranslationLength = 0;
+    uint8_t FTranslationGap = 0; // the line end after the Arabic line: 0 to 2 bytes
 };
 
 class TADEntryExample : public TADTranslation {
@@ -66,9 +77,12 @@ public:
     void LoadFromText(TTextFile& file) override;
 
 private:
-    TADStem* FStem;
+    friend class TADStem;
+    // In this order, the small fields fill the base's last bytes.
     TWordType FWordType = wtN;
-    int32_t FSortWeight = 0; // computed with the type, while the Arabic line is at hand
+    bool FExamplesInStem = false; // the examples live in the stem's array, which frees them
+    int32_t FSortWeight = 0;      // computed with the type, while the Arabic line is at hand
+    TADStem* FStem;
     TDataList<TADEntryExample> FExampleList;
 };
 
@@ -88,19 +102,36 @@ public:
     // stem that was not read from a file. A text that does not occur here occurs in none of its
     // translations.
     std::string_view BlockText() const { return FBlockText; }
+    // The sort keys of the stem, its entries and their examples one after another, empty for a stem
+    // not read in parallel. A key that does not occur here occurs in none of them.
+    std::string_view SortKeyBlock() const { return FSortKeyBlock; }
     // Orders the entries by their weight (short first words first, word type S last).
     void SortEntries();
 
 private:
+    friend class TArabDictionary;
+    // Reads the stem's block of blockBytes from offset start of the reader's text (a block that reads
+    // without a failure, with exampleCount examples): its entries, examples, their lists and sort
+    // keys in the arena. Arabic lines holding a blank are added to log.
+    void LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                       TDictionaryArena& arena, std::vector<std::string>& log);
+
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
     std::string_view FBlockText;
+    std::string_view FSortKeyBlock;
+    // Entries and examples read in parallel, in the dictionary's memory: destroyed here, not freed.
+    TADEntry* FEntryStore = nullptr;
+    TADEntryExample* FExampleStore = nullptr;
+    size_t FEntryStoreCount = 0;
+    size_t FExampleStoreCount = 0;
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
 // It owns its stems and keeps the buffers of the files it read, which the texts point into.
 class TArabDictionary : public TDataObject {
 public:
+    TArabDictionary();
     ~TArabDictionary() override;
 
     int StemCount() const { return FStemList.Count(); }
@@ -123,9 +154,19 @@ public:
 
 private:
     void Load(TTextFile& file);
+    // Reads as many stems as the file holds without a failure on several threads and leaves the
+    // file after them; returns their number.
+    int LoadInParallel(TTextFile& file, int stemCount);
+
+    struct TStemStore {
+        std::unique_ptr<TADStem[]> Stems;
+        size_t Count;
+    };
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
+    std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples, keys
     std::vector<std::shared_ptr<const void>> FBuffers;
     int FErrorLine = 0;
     int FExampleCount = 0;

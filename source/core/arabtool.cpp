@@ -14,6 +14,7 @@
 #include "ZU_IniUtils.h"
 #include "ZU_Platform.h"
 #include "ZU_StringUtils.h"
+#include "ZU_TextFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -151,20 +152,9 @@ TWordTypes ParseWordTypes(const TArguments& arguments)
     return types;
 }
 
-int RunSearch(const TArguments& arguments)
+// One search of the text (UTF-8), its result lines and its "results: N" line appended to out.
+void SearchOnce(TADQuery& query, const std::string& text, std::string& out)
 {
-    if (arguments.Options.count("translation") && arguments.Options.count("arabic"))
-        throw TUsageError("--translation and --arabic exclude each other");
-    const TWordTypes types = ParseWordTypes(arguments);
-    LoadAlphabet(arguments);
-    TArabDictionary& dictionary = ProcessDictionary();
-    LoadDictionary(dictionary, arguments.Positional[1]);
-    TADQuery query(&dictionary);
-    query.SetMode(arguments.Options.count("arabic") ? qmArabic : qmTranslation);
-    query.SetWordTypes(types);
-    query.SetWithExamples(arguments.Options.count("examples") > 0);
-    query.SetFold(arguments.Options.count("fold") > 0);
-    const std::string& text = arguments.Positional[0];
     const bool unicode =
         std::any_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
     // Arabic is id text, or Unicode Arabic; translations are Windows-1250 in the file, so a text
@@ -175,7 +165,6 @@ int RunSearch(const TArguments& arguments)
         query.Execute(*translation);
     else
         query.ClearResults();
-    std::string out;
     const auto print = [&out](const TADStem* stem, const TADTranslation& item) {
         out.append(stem->Arab().Id()).append("\t").append(item.Arab().Id()).append("\t");
         out.append(Cp1250ToUtf8(item.Translation())).append("\n");
@@ -184,7 +173,51 @@ int RunSearch(const TArguments& arguments)
         print(entry->Stem(), *entry);
     for (const TADEntryExample* example : query.ExampleResults())
         print(example->Entry()->Stem(), *example);
-    std::cout << out << "results: " << query.ResultCount() << '\n';
+    out.append("results: ").append(std::to_string(query.ResultCount())).append("\n");
+}
+
+// The texts of a query file: one per line, empty lines skipped.
+std::vector<std::string> ReadQueries(const std::string& fileName)
+{
+    std::vector<std::string> queries;
+    TTextFile file(fileName);
+    while (!file.Eof())
+        if (const std::string_view line = file.ReadLine(); !line.empty())
+            queries.emplace_back(line);
+    return queries;
+}
+
+int RunSearch(const TArguments& arguments)
+{
+    if (arguments.Options.count("translation") && arguments.Options.count("arabic"))
+        throw TUsageError("--translation and --arabic exclude each other");
+    const TWordTypes types = ParseWordTypes(arguments);
+    const auto queriesOption = arguments.Options.find("queries");
+    const bool fromFile = queriesOption != arguments.Options.end();
+    if (fromFile && queriesOption->second.empty())
+        throw TUsageError("--queries needs a file");
+    // The query file is read first: a missing one fails before the dictionary is loaded.
+    const std::vector<std::string> queries =
+        fromFile ? ReadQueries(queriesOption->second) : std::vector<std::string>{arguments.Positional[0]};
+    LoadAlphabet(arguments);
+    TArabDictionary& dictionary = ProcessDictionary();
+    LoadDictionary(dictionary, arguments.Positional.back());
+    TADQuery query(&dictionary);
+    query.SetMode(arguments.Options.count("arabic") ? qmArabic : qmTranslation);
+    query.SetWordTypes(types);
+    query.SetWithExamples(arguments.Options.count("examples") > 0);
+    query.SetFold(arguments.Options.count("fold") > 0);
+    std::string out;
+    for (const std::string& text : queries) {
+        if (fromFile)
+            out.append("query: ").append(text).append("\n");
+        SearchOnce(query, text, out);
+        if (out.size() > (1u << 20)) {
+            std::cout << out;
+            out.clear();
+        }
+    }
+    std::cout << out;
     return 0;
 }
 
@@ -403,13 +436,17 @@ const std::vector<TCommand>& Commands()
          {"out"},
          RunSpeak},
         {"search",
-         "search [--translation | --arabic] [--types NVPAST] [--examples] [--fold] TEXT DICTIONARY_FILE",
+         "search [--translation | --arabic] [--types NVPAST] [--examples] [--fold] TEXT DICTIONARY_FILE\n"
+         "  search [--translation | --arabic] [--types NVPAST] [--examples] [--fold] --queries FILE "
+         "DICTIONARY_FILE",
          "searches translations (default) or Arabic letters; prints stem, item and translation per result;\n"
          "      --fold ignores capitals and the marks of č ć š ž đ (\"kuca\" finds \"kuća\", \"djak\" "
-         "\"đak\")",
+         "\"đak\");\n"
+         "      --queries loads once and searches each non-empty line of FILE (UTF-8), each under a line "
+         "\"query: TEXT\"",
          2,
          {"translation", "arabic", "examples", "fold"},
-         {"types"},
+         {"types", "queries"},
          RunSearch},
         {"conjugate",
          "conjugate [--rules FILE] [--form N] [--case ID] [--verb ROOT] [--vowels PV]",
@@ -460,8 +497,8 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             }
             options.emplace_back(name, value);
             // Options that take a value take the next argument when it is not given with "=".
-            static const std::set<std::string> valueOptions = {"settings", "types", "rules", "form",
-                                                               "case",     "verb",  "out",   "vowels"};
+            static const std::set<std::string> valueOptions = {
+                "settings", "types", "rules", "form", "case", "verb", "out", "vowels", "queries"};
             if (equals == std::string::npos && valueOptions.count(name)) {
                 if (i + 1 >= raw.size())
                     throw TUsageError("option --" + name + " needs a value");
@@ -489,7 +526,9 @@ TArguments Parse(int argc, char** argv, const TCommand*& command, bool& help)
             throw TUsageError("unknown option for " + std::string(command->Name) + ": --" + name);
         arguments.Options[name] = value;
     }
-    if (static_cast<int>(arguments.Positional.size()) != command->PositionalCount)
+    // A search with a query file takes its texts from there, not from the command line.
+    const int positionalCount = command->PositionalCount - (arguments.Options.count("queries") ? 1 : 0);
+    if (static_cast<int>(arguments.Positional.size()) != positionalCount)
         throw TUsageError(std::string("usage: arabtool ") + command->Usage);
     return arguments;
 }
