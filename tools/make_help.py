@@ -63,7 +63,7 @@ LETTERS = [
     ("THaa", "\u0638", "za (naglašeno z)", "THaa (emphatic dh)"),
     ("ayn", "\u0639", "ajn", "ayn"),
     ("ghayn", "\u063A", "gajn", "ghayn"),
-    ("faa", "\u0641", "fe", "faa"),
+    ("faa", "\u0641", "fa", "faa"),
     ("qaaf", "\u0642", "kaf (duboko k)", "qaaf"),
     ("kaaf", "\u0643", "kef", "kaaf"),
     ("laam", "\u0644", "lam", "laam"),
