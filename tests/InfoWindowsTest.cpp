@@ -253,6 +253,22 @@ TEST_F(InfoWindowTest, ShowsTheCountsOfTheDictionaryWhenShown)
     EXPECT_TRUE(count->alignment() & Qt::AlignRight);
 }
 
+TEST_F(InfoWindowTest, ALargeCountIsShownWhole)
+{
+    FDictionary.LoadFromString(DictionaryText(60000)); // six digits of entries
+    TfrmAlphabet window(FDictionary);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"lblStemCount", "lblEntryCount"}) {
+        SCOPED_TRACE(name);
+        const QLabel* count = window.findChild<QLabel*>(name);
+        ASSERT_NE(count, nullptr);
+        EXPECT_LE(count->fontMetrics().horizontalAdvance(count->text()), count->contentsRect().width());
+        EXPECT_EQ(count->geometry().right(), 120 + 41 - 1); // still ends where the design puts it
+    }
+    EXPECT_EQ(Text(window, "lblEntryCount"), QString::number(FDictionary.TotalEntryCount()));
+}
+
 TEST_F(InfoWindowTest, ShowsTheFunctionKeys)
 {
     TfrmAlphabet window(FDictionary);

@@ -38,6 +38,17 @@ QLabel* NewCountLabel(QWidget* parent, const QString& name, QPoint position)
     return label;
 }
 
+// A count wider than its label (a large dictionary) grows to the left, keeping its right edge.
+void ShowCount(QLabel* label, long long count)
+{
+    label->setText(QString::number(count));
+    const int wide = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (wide > label->width()) {
+        const int right = label->geometry().right();
+        label->setGeometry(right - wide + 1, label->y(), wide, label->height());
+    }
+}
+
 } // namespace
 
 TfrmAlphabet::TfrmAlphabet(const TArabDictionary& dictionary, QWidget* parent)
@@ -115,8 +126,8 @@ void TfrmAlphabet::FormShow()
 {
     lblSaveDate->setText(Cp1250ToQString(FDictionary.SaveDate()));
     lblSaveDate->adjustSize();
-    lblStemCount->setText(QString::number(FDictionary.StemCount()));
-    lblEntryCount->setText(QString::number(FDictionary.TotalEntryCount()));
+    ShowCount(lblStemCount, FDictionary.StemCount());
+    ShowCount(lblEntryCount, FDictionary.TotalEntryCount());
 }
 
 void TfrmAlphabet::btnAboutClick()
