@@ -9,6 +9,7 @@
 #include "ZU_TextFile.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -71,7 +72,8 @@ size_t ExamplesRead(int count, size_t cursor, size_t lineCount)
 } // namespace
 
 // Memory on 2 MB boundaries, not cleared, which the kernel can back with huge pages (far fewer
-// page faults for the large blocks of a load).
+// page faults for the large blocks of a load). Only whole 2 MB pages of bytes are offered: a huge
+// page for the last few bytes would be resident as a whole.
 void* Pages(size_t bytes)
 {
     constexpr size_t Page = size_t(1) << 21;
@@ -79,7 +81,8 @@ void* Pages(size_t bytes)
     void* memory = std::aligned_alloc(Page, size);
     if (memory == nullptr)
         throw std::bad_alloc();
-    ::madvise(memory, size, MADV_HUGEPAGE);
+    if (bytes >= Page)
+        ::madvise(memory, bytes / Page * Page, MADV_HUGEPAGE);
     return memory;
 }
 
@@ -88,6 +91,8 @@ void* Pages(size_t bytes)
 class TDictionaryArena {
 public:
     TDictionaryArena() = default;
+    // The first block holds bytes exactly: a load that knows its needs leaves no unused block end.
+    explicit TDictionaryArena(size_t bytes) { NewBlock(bytes, bytes); }
     TDictionaryArena(const TDictionaryArena&) = delete;
     TDictionaryArena& operator=(const TDictionaryArena&) = delete;
     ~TDictionaryArena()
@@ -100,7 +105,7 @@ public:
     {
         size_t at = (FUsed + alignment - 1) / alignment * alignment;
         if (FBlock == nullptr || at + bytes > FSize) {
-            NewBlock(bytes);
+            NewBlock(bytes, size_t(8) << 20);
             at = 0;
         }
         FUsed = at + bytes;
@@ -110,9 +115,9 @@ public:
     void Shrink(size_t bytes) { FUsed -= bytes; }
 
 private:
-    void NewBlock(size_t atLeast)
+    void NewBlock(size_t atLeast, size_t usual)
     {
-        const size_t size = std::max<size_t>(size_t(8) << 20, atLeast);
+        const size_t size = std::max<size_t>({usual, atLeast, 1});
         auto* block = static_cast<char*>(Pages(size));
         FBlocks.push_back(block);
         FBlock = block;
@@ -557,6 +562,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     // up to the first stem that fails. The line index goes before the stems are built.
     std::vector<size_t> starts;
     std::vector<size_t> exampleCounts;
+    std::vector<size_t> storeBytes; // of the stem in its arena, at most
     size_t cleanEnd = 0;
     size_t cleanEndOffset = 0;
     {
@@ -566,6 +572,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         cleanEndOffset = lines.Offset(cleanEnd);
         starts.resize(walk.Firsts.size());
         exampleCounts.resize(walk.Firsts.size());
+        storeBytes.resize(walk.Firsts.size());
         for (size_t s = 0; s < walk.Firsts.size(); ++s) {
             const size_t first = walk.Firsts[s];
             const size_t end = s + 1 < walk.Firsts.size() ? walk.Firsts[s + 1] : cleanEnd;
@@ -573,6 +580,12 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
             starts[s] = lines.Offset(first);
             // The block's lines: two of the stem, four per entry, two per example.
             exampleCounts[s] = (end - first - 2 - 4 * entries) / 2;
+            // What LoadFromBlock takes, with room for aligning each of its four stretches.
+            storeBytes[s] = entries * sizeof(TADEntry) + exampleCounts[s] * sizeof(TADEntryExample) +
+                            TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
+                            TDataList<TADEntryExample>::StorageBytes(0) * entries +
+                            exampleCounts[s] * sizeof(TADEntryExample*) + lines.Line(first).size() +
+                            4 * alignof(std::max_align_t);
         }
     }
     const size_t count = starts.size();
@@ -583,10 +596,13 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
-    for (int part = 0; part < parts; ++part)
-        FArenas.push_back(std::make_unique<TDictionaryArena>());
+    FArenas.resize(arenaCount + static_cast<size_t>(parts));
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        TDictionaryArena& arena = *FArenas[arenaCount + static_cast<size_t>(part)];
+        size_t bytes = 0;
+        for (size_t s = begin; s < end; ++s)
+            bytes += storeBytes[s];
+        auto& arena =
+            *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
         TTextFile reader = file; // the same bytes, read from each block's start
         for (size_t s = begin; s < end; ++s) {
             const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
