@@ -23,24 +23,33 @@ public:
 
 // The list sort of the system: a quicksort whose exact steps decide where equal items end up, which
 // is visible to the user, so they must not be replaced by std::sort.
+// One split of the list sort around the middle item: afterwards items left..j compare not greater
+// than the pivot and i..right not less. Returns j; i is advanced in place.
+template <class TItem, class TCompare>
+int ZuListPartition(TItem** items, int left, int right, TCompare& compare, int& i)
+{
+    int j = right;
+    TItem* pivot = items[static_cast<size_t>(left + (right - left) / 2)];
+    do {
+        while (compare(items[static_cast<size_t>(i)], pivot) < 0)
+            ++i;
+        while (compare(items[static_cast<size_t>(j)], pivot) > 0)
+            --j;
+        if (i <= j) {
+            std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
+            ++i;
+            --j;
+        }
+    } while (i <= j);
+    return j;
+}
+
 template <class TItem, class TCompare> void ZuListSort(TItem** items, int left, int right, TCompare& compare)
 {
     int i;
     do {
         i = left;
-        int j = right;
-        TItem* pivot = items[static_cast<size_t>(left + (right - left) / 2)];
-        do {
-            while (compare(items[static_cast<size_t>(i)], pivot) < 0)
-                ++i;
-            while (compare(items[static_cast<size_t>(j)], pivot) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
+        const int j = ZuListPartition(items, left, right, compare, i);
         if (left < j)
             ZuListSort(items, left, j, compare);
         left = i;
@@ -58,19 +67,7 @@ void ZuListSortParallel(TItem** items, int left, int right, TCompare& compare, i
     int i;
     do {
         i = left;
-        int j = right;
-        TItem* pivot = items[static_cast<size_t>(left + (right - left) / 2)];
-        do {
-            while (compare(items[static_cast<size_t>(i)], pivot) < 0)
-                ++i;
-            while (compare(items[static_cast<size_t>(j)], pivot) > 0)
-                --j;
-            if (i <= j) {
-                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(j)]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
+        const int j = ZuListPartition(items, left, right, compare, i);
         if (left < j) {
             bool started = false;
             if (spare > 0 && j - left >= SmallPart) {

@@ -210,21 +210,27 @@ std::u32string Utf8ToCodePoints(std::string_view text)
     return result;
 }
 
+namespace {
+
+// The Windows-1250 byte of a code point, or nothing where the code page has none.
+std::optional<char> Cp1250Byte(char32_t cp)
+{
+    if (cp < 0x80)
+        return static_cast<char>(cp);
+    for (int b = 0; b < 128; ++b)
+        if (Cp1250High[b] == cp)
+            return static_cast<char>(0x80 + b);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::string Utf8ToCp1250(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char32_t cp : Utf8ToCodePoints(text)) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        char mapped = '?';
-        for (int b = 0; b < 128; ++b)
-            if (Cp1250High[b] == cp)
-                mapped = static_cast<char>(0x80 + b);
-        out += mapped;
-    }
+    for (const char32_t cp : Utf8ToCodePoints(text))
+        out += Cp1250Byte(cp).value_or('?');
     return out;
 }
 
@@ -233,17 +239,10 @@ std::optional<std::string> TryUtf8ToCp1250(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (const char32_t cp : Utf8ToCodePoints(text)) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-            continue;
-        }
-        int found = -1;
-        for (int b = 0; b < 128 && found < 0; ++b)
-            if (Cp1250High[b] == cp)
-                found = b;
-        if (found < 0)
+        const std::optional<char> byte = Cp1250Byte(cp);
+        if (!byte)
             return std::nullopt;
-        out += static_cast<char>(0x80 + found);
+        out += *byte;
     }
     return out;
 }
