@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <sys/mman.h>
@@ -92,7 +93,8 @@ class TDictionaryArena {
 public:
     TDictionaryArena() = default;
     // The first block holds bytes exactly: a load that knows its needs leaves no unused block end.
-    explicit TDictionaryArena(size_t bytes) { NewBlock(bytes, bytes); }
+    // Small arenas (one stem's entries) take their block from the heap, not in whole pages.
+    explicit TDictionaryArena(size_t bytes, bool small = false) : FSmall(small) { NewBlock(bytes, bytes); }
     TDictionaryArena(const TDictionaryArena&) = delete;
     TDictionaryArena& operator=(const TDictionaryArena&) = delete;
     ~TDictionaryArena()
@@ -118,13 +120,16 @@ private:
     void NewBlock(size_t atLeast, size_t usual)
     {
         const size_t size = std::max<size_t>({usual, atLeast, 1});
-        auto* block = static_cast<char*>(Pages(size));
+        auto* block = static_cast<char*>(FSmall ? std::malloc(size) : Pages(size));
+        if (block == nullptr)
+            throw std::bad_alloc();
         FBlocks.push_back(block);
         FBlock = block;
         FSize = size;
         FUsed = 0;
     }
 
+    bool FSmall = false;
     std::vector<void*> FBlocks;
     char* FBlock = nullptr;
     size_t FSize = 0;
@@ -385,7 +390,14 @@ void TADEntry::LoadFromText(TTextFile& file)
     }
 }
 
+TADStem::TADStem() = default;
+
 TADStem::~TADStem()
+{
+    DestroyEntries();
+}
+
+void TADStem::DestroyEntries()
 {
     for (TADEntry* entry : FEntryList)
         if (entry < FEntryStore || entry >= FEntryStore + FEntryStoreCount)
@@ -395,17 +407,88 @@ TADStem::~TADStem()
         FEntryStore[i].~TADEntry();
     for (size_t i = FExampleStoreCount; i-- > 0;)
         FExampleStore[i].~TADEntryExample();
+    FEntryStoreCount = 0;
+    FExampleStoreCount = 0;
 }
 
-void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                            TDictionaryArena& arena, std::vector<std::string>& log)
+namespace {
+
+// The locks under which stems build their entries, shared by stems in turn.
+std::mutex& BuildLock(const TADStem* stem)
+{
+    static std::mutex locks[64];
+    return locks[reinterpret_cast<uintptr_t>(stem) / sizeof(void*) % 64];
+}
+
+// Reads the entry count of a block and, for each entry, hands its four lines' reader over and then
+// each example's two lines: the reader's walk, which the key pass and the build share.
+template <class TEntry, class TExample>
+void WalkBlock(TTextFile& reader, size_t exampleCount, TEntry onEntry, TExample onExample)
+{
+    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+    size_t examplesRead = 0;
+    for (size_t e = 0; e < entryCount; ++e) {
+        const std::string_view arabic = reader.ReadLine();
+        const std::string_view translation = reader.ReadLine();
+        const std::string_view type = reader.ReadLine();
+        const int examples = StrToInt(reader.ReadLine());
+        onEntry(e, arabic, translation, type);
+        for (int x = 0; x < examples && !reader.Eof() && examplesRead < exampleCount; ++x, ++examplesRead) {
+            const std::string_view example = reader.ReadLine();
+            onExample(examplesRead, example, reader.ReadLine());
+        }
+    }
+}
+
+} // namespace
+
+void TADStem::LoadKeysFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                                TDictionaryArena& arena, std::vector<std::string>& log)
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
     reader.Seek(start, 0);
     const std::string_view stemLine = reader.ReadLine();
-    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
-    // One stretch of the arena for the stem: entries, examples, the lists' references, then the sort
-    // keys one after another (no longer than the block's text), the unused end given back.
+    // The keys one after another, no longer than the block's text; the unused end given back.
+    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
+    char* nextKey = keys;
+    const auto key = [&](std::string_view line) {
+        if (line.find(' ') != std::string_view::npos)
+            log.emplace_back(line);
+        const size_t length = alphabet.WriteSortKey(line, nextKey);
+        nextKey += length;
+        return std::string_view(nextKey - length, length);
+    };
+    FArab.SetIdView(stemLine);
+    FArab.SetSortKeyView(key(stemLine));
+    size_t entries = 0;
+    size_t examples = 0;
+    WalkBlock(
+        reader, exampleCount,
+        [&](size_t, std::string_view arabic, std::string_view, std::string_view) {
+            key(arabic);
+            ++entries;
+        },
+        [&](size_t, std::string_view arabic, std::string_view) {
+            key(arabic);
+            ++examples;
+        });
+    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
+    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
+    FBlockText = reader.Text().substr(start, reader.Offset() - start);
+    FBlockEntryCount = static_cast<uint32_t>(entries);
+    FBlockExampleCount = static_cast<uint32_t>(examples);
+    FFromBlock = true;
+}
+
+void TADStem::LoadFromBlock(TDictionaryArena& arena)
+{
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    TTextFile reader = *FBlockFile;
+    reader.Seek(static_cast<size_t>(FBlockText.data() - reader.Text().data()), 0);
+    reader.ReadLine(); // the stem's line, read with the keys
+    const size_t entryCount = FBlockEntryCount;
+    const size_t exampleCount = FBlockExampleCount;
+    // One stretch of the arena: entries, examples, the lists' references, then the sort keys.
     FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
     FExampleStore = static_cast<TADEntryExample*>(
         arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
@@ -413,8 +496,7 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
                              TDataList<TADEntryExample>::StorageBytes(0) * entryCount +
                              exampleCount * sizeof(TADEntryExample*);
     char* lists = static_cast<char*>(arena.Allocate(listBytes));
-    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
-    char* nextKey = keys;
+    char* nextKey = static_cast<char*>(arena.Allocate(FBlockText.size(), 1));
     const auto useStorage = [&lists](auto& list, size_t count) {
         if (count == 0)
             return;
@@ -423,39 +505,68 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
     };
     const auto arabic = [&](TArabString& arab, std::string_view line) {
         arab.SetIdView(line);
-        if (line.find(' ') != std::string_view::npos)
-            log.emplace_back(line);
         const size_t length = alphabet.WriteSortKey(line, nextKey);
         arab.SetSortKeyView({nextKey, length});
         nextKey += length;
     };
-
-    arabic(FArab, stemLine);
     useStorage(FEntryList, entryCount);
-    for (size_t e = 0; e < entryCount; ++e) {
-        TADEntry* entry = ::new (FEntryStore + e) TADEntry(this);
-        ++FEntryStoreCount;
-        entry->FExamplesInStem = true;
-        arabic(entry->FArab, reader.ReadLine());
-        entry->SetTranslation(reader.ReadLine());
-        entry->FWordType = CodeToWordType(reader.ReadLine());
-        entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
-        const int examples = StrToInt(reader.ReadLine());
-        const size_t first = FExampleStoreCount;
-        for (int x = 0; x < examples && !reader.Eof() && FExampleStoreCount < exampleCount; ++x) {
-            TADEntryExample* example = ::new (FExampleStore + FExampleStoreCount) TADEntryExample(entry);
-            ++FExampleStoreCount;
-            arabic(example->FArab, reader.ReadLine());
-            example->SetTranslation(reader.ReadLine());
-        }
-        useStorage(entry->FExampleList, FExampleStoreCount - first);
-        for (size_t x = first; x < FExampleStoreCount; ++x)
+    TADEntry* entry = nullptr;
+    size_t firstExample = 0;
+    const auto closeEntry = [&] {
+        if (entry == nullptr)
+            return;
+        useStorage(entry->FExampleList, FExampleStoreCount - firstExample);
+        for (size_t x = firstExample; x < FExampleStoreCount; ++x)
             entry->FExampleList.Add(FExampleStore + x);
-        AddEntry(entry);
+        FEntryList.Add(entry);
+    };
+    WalkBlock(
+        reader, exampleCount,
+        [&](size_t e, std::string_view line, std::string_view translation, std::string_view type) {
+            closeEntry();
+            entry = ::new (FEntryStore + e) TADEntry(this);
+            ++FEntryStoreCount;
+            entry->FExamplesInStem = true;
+            arabic(entry->FArab, line);
+            entry->SetTranslation(translation);
+            entry->FWordType = CodeToWordType(type);
+            entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
+            firstExample = FExampleStoreCount;
+        },
+        [&](size_t x, std::string_view line, std::string_view translation) {
+            TADEntryExample* example = ::new (FExampleStore + x) TADEntryExample(entry);
+            ++FExampleStoreCount;
+            arabic(example->FArab, line);
+            example->SetTranslation(translation);
+        });
+    closeEntry();
+}
+
+void TADStem::BuildEntries() const
+{
+    // Building fills in what the stem has held from the start; the stem itself is never const.
+    auto* self = const_cast<TADStem*>(this);
+    const std::lock_guard<std::mutex> lock(BuildLock(this));
+    if (FBuilt.load(std::memory_order_relaxed))
+        return;
+    const size_t entries = FBlockEntryCount;
+    const size_t examples = FBlockExampleCount;
+    const size_t bytes = entries * sizeof(TADEntry) + examples * sizeof(TADEntryExample) +
+                         TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
+                         TDataList<TADEntryExample>::StorageBytes(0) * entries +
+                         examples * sizeof(TADEntryExample*) + FBlockText.size() +
+                         4 * alignof(std::max_align_t);
+    try {
+        self->FEntryArena = std::make_unique<TDictionaryArena>(bytes, true);
+        self->LoadFromBlock(*self->FEntryArena);
+    } catch (...) {
+        self->DestroyEntries(); // those built so far; the stem stays unbuilt
+        self->FEntryArena.reset();
+        throw;
     }
-    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
-    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
-    FBlockText = reader.Text().substr(start, reader.Offset() - start);
+    for (int i = 0; i < FSortsBeforeBuild; ++i)
+        self->SortEntryList();
+    FBuilt.store(true, std::memory_order_release);
 }
 
 void TADStem::LoadFromText(TTextFile& file)
@@ -475,6 +586,12 @@ void TADStem::LoadFromText(TTextFile& file)
 }
 
 void TADStem::SortEntries()
+{
+    EntryList();
+    SortEntryList();
+}
+
+void TADStem::SortEntryList()
 {
     FEntryList.SortByKey([](const TADEntry* entry) { return entry->SortWeight(); },
                          [](int a, int b) { return Compare(a, b); });
@@ -562,7 +679,6 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     // up to the first stem that fails. The line index goes before the stems are built.
     std::vector<size_t> starts;
     std::vector<size_t> exampleCounts;
-    std::vector<size_t> storeBytes; // of the stem in its arena, at most
     size_t cleanEnd = 0;
     size_t cleanEndOffset = 0;
     {
@@ -570,44 +686,42 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
         cleanEnd = walk.End;
         cleanEndOffset = lines.Offset(cleanEnd);
-        starts.resize(walk.Firsts.size());
-        exampleCounts.resize(walk.Firsts.size());
-        storeBytes.resize(walk.Firsts.size());
-        for (size_t s = 0; s < walk.Firsts.size(); ++s) {
-            const size_t first = walk.Firsts[s];
-            const size_t end = s + 1 < walk.Firsts.size() ? walk.Firsts[s + 1] : cleanEnd;
-            const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
-            starts[s] = lines.Offset(first);
-            // The block's lines: two of the stem, four per entry, two per example.
-            exampleCounts[s] = (end - first - 2 - 4 * entries) / 2;
-            // What LoadFromBlock takes, with room for aligning each of its four stretches.
-            storeBytes[s] = entries * sizeof(TADEntry) + exampleCounts[s] * sizeof(TADEntryExample) +
-                            TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
-                            TDataList<TADEntryExample>::StorageBytes(0) * entries +
-                            exampleCounts[s] * sizeof(TADEntryExample*) + lines.Line(first).size() +
-                            4 * alignof(std::max_align_t);
-        }
+        const size_t stems = walk.Firsts.size();
+        starts.resize(stems);
+        exampleCounts.resize(stems);
+        ParallelRanges(stems, ParallelParts(stems, 4096), [&](int, size_t begin, size_t end) {
+            for (size_t s = begin; s < end; ++s) {
+                const size_t first = walk.Firsts[s];
+                const size_t last = s + 1 < stems ? walk.Firsts[s + 1] : cleanEnd;
+                const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
+                starts[s] = lines.Offset(first);
+                // The block's lines: two of the stem, four per entry, two per example.
+                exampleCounts[s] = (last - first - 2 - 4 * entries) / 2;
+            }
+        });
     }
     const size_t count = starts.size();
     if (count == 0)
         return 0;
 
     TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
+    FBlockFiles.push_back(std::make_unique<TTextFile>(file));
+    const TTextFile& blockFile = *FBlockFiles.back();
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
     FArenas.resize(arenaCount + static_cast<size_t>(parts));
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        size_t bytes = 0;
-        for (size_t s = begin; s < end; ++s)
-            bytes += storeBytes[s];
+        // The keys of a block take at most the block's bytes.
+        const size_t bytes = (end < count ? starts[end] : cleanEndOffset) - starts[begin];
         auto& arena =
             *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
         TTextFile reader = file; // the same bytes, read from each block's start
         for (size_t s = begin; s < end; ++s) {
             const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
-            store.Stems[s].LoadFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
-                                         logs[static_cast<size_t>(part)]);
+            store.Stems[s].LoadKeysFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
+                                             logs[static_cast<size_t>(part)]);
+            store.Stems[s].FBlockFile = &blockFile;
         }
     });
     for (const std::vector<std::string>& log : logs)
@@ -615,7 +729,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
             WriteToLog(line);
     for (size_t s = 0; s < count; ++s) {
         FStemList.Add(&store.Stems[s]);
-        FExampleCount += static_cast<int>(store.Stems[s].FExampleStoreCount);
+        FExampleCount += static_cast<int>(store.Stems[s].FBlockExampleCount);
     }
     FStemStores.push_back(std::move(store));
     file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(cleanEnd));
@@ -625,9 +739,20 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 void TArabDictionary::Sort()
 {
     const int parts = ParallelParts(static_cast<size_t>(StemCount()), 1024);
+    // A stem whose entries are not built yet sorts them when it builds them.
     ParallelRanges(static_cast<size_t>(StemCount()), parts, [this](int, size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            FStemList.Items(static_cast<int>(i))->SortEntries();
+        for (size_t i = begin; i < end; ++i) {
+            TADStem* stem = FStemList.Items(static_cast<int>(i));
+            if (stem->FFromBlock) {
+                const std::lock_guard<std::mutex> lock(BuildLock(stem));
+                if (!stem->FBuilt.load(std::memory_order_relaxed)) {
+                    if (stem->FSortsBeforeBuild < std::numeric_limits<uint8_t>::max())
+                        ++stem->FSortsBeforeBuild;
+                    continue;
+                }
+            }
+            stem->SortEntryList();
+        }
     });
     // The key with its first eight bytes as a number: most comparisons end there, without a
     // visit to the key's bytes. Equal numbers compare the whole keys.

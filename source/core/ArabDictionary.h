@@ -5,6 +5,7 @@
 #include "BaseData.h"
 #include "ZU_Pool.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,13 +90,23 @@ private:
 class TADStem : public TDataObject {
 public:
     ZU_POOLED_CLASS(TADStem)
+    TADStem();
     ~TADStem() override;
 
     const TArabString& Arab() const { return FArab; }
-    int EntryCount() const { return FEntryList.Count(); }
-    TADEntry* Entries(int index) const { return FEntryList.Items(index); }
-    const TDataList<TADEntry>& EntryList() const { return FEntryList; }
-    void AddEntry(TADEntry* entry) { FEntryList.Add(entry); }
+    int EntryCount() const { return Unbuilt() ? static_cast<int>(FBlockEntryCount) : FEntryList.Count(); }
+    TADEntry* Entries(int index) const { return EntryList().Items(index); }
+    const TDataList<TADEntry>& EntryList() const
+    {
+        if (Unbuilt())
+            BuildEntries();
+        return FEntryList;
+    }
+    void AddEntry(TADEntry* entry)
+    {
+        EntryList();
+        FEntryList.Add(entry);
+    }
 
     void LoadFromText(TTextFile& file);
     // The file text of the stem's block (its lines with their entries and examples), empty for a
@@ -110,21 +121,38 @@ public:
 
 private:
     friend class TArabDictionary;
-    // Reads the stem's block of blockBytes from offset start of the reader's text (a block that reads
-    // without a failure, with exampleCount examples): its entries, examples, their lists and sort
-    // keys in the arena. Arabic lines holding a blank are added to log.
-    void LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                       TDictionaryArena& arena, std::vector<std::string>& log);
+    // A stem read in parallel holds its block's text and keys; its entries and examples are built
+    // from the block the first time they are asked for (on any thread: once, under a lock).
+    bool Unbuilt() const { return FFromBlock && !FBuilt.load(std::memory_order_acquire); }
+    void BuildEntries() const;
+    // Reads the stem's line and the keys of its block (blockBytes from offset start of the reader's
+    // text, a block that reads without a failure, with exampleCount examples) into the arena, the
+    // entries left to be built. Arabic lines holding a blank are added to log.
+    void LoadKeysFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
+                           TDictionaryArena& arena, std::vector<std::string>& log);
+    // Builds the entries and examples of the block in the arena, with their lists and sort keys.
+    void LoadFromBlock(TDictionaryArena& arena);
+    void SortEntryList();
+    void DestroyEntries();
 
+    // First, so that it outlives the lists whose references it holds.
+    std::unique_ptr<TDictionaryArena> FEntryArena;
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
     std::string_view FBlockText;
     std::string_view FSortKeyBlock;
-    // Entries and examples read in parallel, in the dictionary's memory: destroyed here, not freed.
+    // Entries and examples built from the block, in FEntryArena: destroyed here, not freed.
     TADEntry* FEntryStore = nullptr;
     TADEntryExample* FExampleStore = nullptr;
     size_t FEntryStoreCount = 0;
     size_t FExampleStoreCount = 0;
+    // The block's file, for building its entries; the counts it holds; the sorts asked for before.
+    const TTextFile* FBlockFile = nullptr;
+    uint32_t FBlockEntryCount = 0;
+    uint32_t FBlockExampleCount = 0;
+    uint8_t FSortsBeforeBuild = 0;
+    bool FFromBlock = false;
+    mutable std::atomic<bool> FBuilt{false};
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
@@ -168,6 +196,7 @@ private:
     std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
     std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples, keys
     std::vector<std::shared_ptr<const void>> FBuffers;
+    std::vector<std::unique_ptr<TTextFile>> FBlockFiles; // the files whose stems are built later
     int FErrorLine = 0;
     int FExampleCount = 0;
 };
