@@ -416,8 +416,9 @@ namespace {
 // The locks under which stems build their entries, shared by stems in turn.
 std::mutex& BuildLock(const TADStem* stem)
 {
-    static std::mutex locks[64];
-    return locks[reinterpret_cast<uintptr_t>(stem) / sizeof(void*) % 64];
+    constexpr size_t Count = 1024; // so that threads on stems of their own seldom meet
+    static std::mutex locks[Count];
+    return locks[reinterpret_cast<uintptr_t>(stem) / alignof(TADStem) % Count];
 }
 
 // Reads the entry count of a block and, for each entry, hands its four lines' reader over and then
@@ -442,42 +443,36 @@ void WalkBlock(TTextFile& reader, size_t exampleCount, TEntry onEntry, TExample 
 
 } // namespace
 
-void TADStem::LoadKeysFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                                TDictionaryArena& arena, std::vector<std::string>& log)
+size_t TADStem::WriteSortKeyBlock(char* out) const
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
-    reader.Seek(start, 0);
-    const std::string_view stemLine = reader.ReadLine();
-    // The keys one after another, no longer than the block's text; the unused end given back.
-    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
-    char* nextKey = keys;
-    const auto key = [&](std::string_view line) {
-        if (line.find(' ') != std::string_view::npos)
-            log.emplace_back(line);
-        const size_t length = alphabet.WriteSortKey(line, nextKey);
-        nextKey += length;
-        return std::string_view(nextKey - length, length);
-    };
-    FArab.SetIdView(stemLine);
-    FArab.SetSortKeyView(key(stemLine));
-    size_t entries = 0;
-    size_t examples = 0;
+    const std::string_view stemKey = FArab.SortKey();
+    std::memcpy(out, stemKey.data(), stemKey.size());
+    size_t length = stemKey.size();
+    const auto key = [&](std::string_view line) { length += alphabet.WriteSortKey(line, out + length); };
+    TTextFile reader = *FBlockFile;
+    reader.Seek(static_cast<size_t>(FBlockText.data() - reader.Text().data()), 0);
+    reader.ReadLine(); // the stem's line, whose key is there already
     WalkBlock(
-        reader, exampleCount,
-        [&](size_t, std::string_view arabic, std::string_view, std::string_view) {
-            key(arabic);
-            ++entries;
-        },
-        [&](size_t, std::string_view arabic, std::string_view) {
-            key(arabic);
-            ++examples;
-        });
-    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
-    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
-    FBlockText = reader.Text().substr(start, reader.Offset() - start);
-    FBlockEntryCount = static_cast<uint32_t>(entries);
-    FBlockExampleCount = static_cast<uint32_t>(examples);
-    FFromBlock = true;
+        reader, FBlockExampleCount,
+        [&](size_t, std::string_view arabic, std::string_view, std::string_view) { key(arabic); },
+        [&](size_t, std::string_view arabic, std::string_view) { key(arabic); });
+    return length;
+}
+
+void TADStem::BuildSortKeyBlock() const
+{
+    auto* self = const_cast<TADStem*>(this); // see BuildEntries
+    const std::lock_guard<std::mutex> lock(BuildLock(this));
+    if (FKeysReady.load(std::memory_order_relaxed))
+        return;
+    // Written into a buffer as long as the block, then kept at their own length.
+    std::string keys(SortKeyBlockBound(), '\0');
+    const size_t length = WriteSortKeyBlock(keys.data());
+    self->FKeyStore = std::make_unique<char[]>(length);
+    std::memcpy(self->FKeyStore.get(), keys.data(), length);
+    self->FSortKeyBlock = {self->FKeyStore.get(), length};
+    FKeysReady.store(true, std::memory_order_release);
 }
 
 void TADStem::LoadFromBlock(TDictionaryArena& arena)
@@ -496,7 +491,10 @@ void TADStem::LoadFromBlock(TDictionaryArena& arena)
                              TDataList<TADEntryExample>::StorageBytes(0) * entryCount +
                              exampleCount * sizeof(TADEntryExample*);
     char* lists = static_cast<char*>(arena.Allocate(listBytes));
-    char* nextKey = static_cast<char*>(arena.Allocate(FBlockText.size(), 1));
+    // The items' keys follow the stem's in the key block, in the order they are read here.
+    const std::string_view keys = FSortKeyBlock;
+    size_t nextKey = FArab.SortKey().size();
+    std::string scratch;
     const auto useStorage = [&lists](auto& list, size_t count) {
         if (count == 0)
             return;
@@ -505,8 +503,11 @@ void TADStem::LoadFromBlock(TDictionaryArena& arena)
     };
     const auto arabic = [&](TArabString& arab, std::string_view line) {
         arab.SetIdView(line);
-        const size_t length = alphabet.WriteSortKey(line, nextKey);
-        arab.SetSortKeyView({nextKey, length});
+        scratch.resize(line.size());
+        const size_t length = alphabet.WriteSortKey(line, scratch.data());
+        // A key that is not where it should be (an alphabet changed since) is derived when asked for.
+        if (keys.substr(std::min(nextKey, keys.size()), length) == std::string_view(scratch.data(), length))
+            arab.SetSortKeyView(keys.substr(nextKey, length));
         nextKey += length;
     };
     useStorage(FEntryList, entryCount);
@@ -546,6 +547,7 @@ void TADStem::BuildEntries() const
 {
     // Building fills in what the stem has held from the start; the stem itself is never const.
     auto* self = const_cast<TADStem*>(this);
+    SortKeyBlock(); // the entries' keys are views into it; under the same lock, so taken first
     const std::lock_guard<std::mutex> lock(BuildLock(this));
     if (FBuilt.load(std::memory_order_relaxed))
         return;
@@ -612,6 +614,7 @@ TArabDictionary::~TArabDictionary()
     FStemList.Clear();
     FStemStores.clear(); // before the memory their entries live in
     FArenas.clear();
+    FKeyArenas.clear();
 }
 
 int TArabDictionary::IndexOfStem(const TADStem* stem) const
@@ -646,6 +649,10 @@ void TArabDictionary::LoadFromString(std::string text)
 
 void TArabDictionary::Load(TTextFile& file)
 {
+    {
+        const std::lock_guard<std::mutex> lock(FKeyBlocksLock);
+        FKeyBlocksReady = false;
+    }
     FBuffers.push_back(file.Buffer());
     const TLogBatch log;
     try {
@@ -675,53 +682,64 @@ void TArabDictionary::Load(TTextFile& file)
 
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
-    // Where each stem's block starts and how many examples it holds, from the walk over the counts
-    // up to the first stem that fails. The line index goes before the stems are built.
-    std::vector<size_t> starts;
-    std::vector<size_t> exampleCounts;
-    size_t cleanEnd = 0;
-    size_t cleanEndOffset = 0;
-    {
-        const TDictionaryLines lines(file.Text(), file.Offset());
-        const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
-        cleanEnd = walk.End;
-        cleanEndOffset = lines.Offset(cleanEnd);
-        const size_t stems = walk.Firsts.size();
-        starts.resize(stems);
-        exampleCounts.resize(stems);
-        ParallelRanges(stems, ParallelParts(stems, 4096), [&](int, size_t begin, size_t end) {
-            for (size_t s = begin; s < end; ++s) {
-                const size_t first = walk.Firsts[s];
-                const size_t last = s + 1 < stems ? walk.Firsts[s + 1] : cleanEnd;
-                const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
-                starts[s] = lines.Offset(first);
-                // The block's lines: two of the stem, four per entry, two per example.
-                exampleCounts[s] = (last - first - 2 - 4 * entries) / 2;
-            }
-        });
-    }
-    const size_t count = starts.size();
+    // The stems up to the first one that fails, from the walk over the counts.
+    const TDictionaryLines lines(file.Text(), file.Offset());
+    const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
+    const size_t count = walk.Firsts.size();
+    const size_t cleanEndOffset = lines.Offset(walk.End);
     if (count == 0)
         return 0;
 
     TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
     FBlockFiles.push_back(std::make_unique<TTextFile>(file));
     const TTextFile& blockFile = *FBlockFiles.back();
+    const TArabAlphabet& alphabet = GetArabAlphabet();
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
     FArenas.resize(arenaCount + static_cast<size_t>(parts));
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        // The keys of a block take at most the block's bytes.
-        const size_t bytes = (end < count ? starts[end] : cleanEndOffset) - starts[begin];
+        std::vector<std::string>& log = logs[static_cast<size_t>(part)];
+        size_t bytes = 1;
+        for (size_t s = begin; s < end; ++s)
+            bytes += lines.Line(walk.Firsts[s]).size();
         auto& arena =
             *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
-        TTextFile reader = file; // the same bytes, read from each block's start
+        // Each stem: its line and key; its entries' and examples' Arabic lines only looked at for the
+        // log, in the reader's order. The rest waits until the entries are asked for.
+        const auto arabic = [&log](std::string_view line) {
+            if (line.find(' ') != std::string_view::npos)
+                log.emplace_back(line);
+        };
         for (size_t s = begin; s < end; ++s) {
-            const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
-            store.Stems[s].LoadKeysFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
-                                             logs[static_cast<size_t>(part)]);
-            store.Stems[s].FBlockFile = &blockFile;
+            TADStem& stem = store.Stems[s];
+            const size_t first = walk.Firsts[s];
+            const size_t last = s + 1 < count ? walk.Firsts[s + 1] : walk.End;
+            const std::string_view stemLine = lines.Line(first);
+            arabic(stemLine);
+            char* key = static_cast<char*>(arena.Allocate(stemLine.size(), 1));
+            const size_t keyLength = alphabet.WriteSortKey(stemLine, key);
+            arena.Shrink(stemLine.size() - keyLength);
+            stem.FArab.SetIdView(stemLine);
+            stem.FArab.SetSortKeyView({key, keyLength});
+            const int entries = std::max(StrToIntDef(lines.Line(first + 1), 0), 0);
+            size_t cursor = first + 2;
+            size_t examples = 0;
+            for (int e = 0; e < entries; ++e) {
+                arabic(lines.Line(cursor));
+                const size_t read = ExamplesRead(ReadInteger(lines.Line(cursor + 3)).value_or(0), cursor + 4,
+                                                 lines.Count());
+                cursor += 4;
+                for (size_t x = 0; x < read; ++x, cursor += 2)
+                    arabic(lines.Line(cursor));
+                examples += read;
+            }
+            const size_t offset = lines.Offset(first);
+            stem.FBlockText = file.Text().substr(offset, lines.Offset(last) - offset);
+            stem.FBlockFile = &blockFile;
+            stem.FBlockEntryCount = static_cast<uint32_t>(entries);
+            stem.FBlockExampleCount = static_cast<uint32_t>(examples);
+            stem.FFromBlock = true;
         }
     });
     for (const std::vector<std::string>& log : logs)
@@ -732,8 +750,41 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         FExampleCount += static_cast<int>(store.Stems[s].FBlockExampleCount);
     }
     FStemStores.push_back(std::move(store));
-    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(cleanEnd));
+    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(walk.End));
     return static_cast<int>(count);
+}
+
+void TArabDictionary::PrepareSortKeyBlocks() const
+{
+    const std::lock_guard<std::mutex> lock(FKeyBlocksLock);
+    if (FKeyBlocksReady)
+        return;
+    const size_t count = static_cast<size_t>(StemCount());
+    const int parts = ParallelParts(count, 256);
+    const size_t arenaCount = FKeyArenas.size();
+    FKeyArenas.resize(arenaCount + static_cast<size_t>(parts));
+    ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
+        size_t bytes = 1;
+        for (size_t i = begin; i < end; ++i)
+            bytes += FStemList.Items(static_cast<int>(i))->SortKeyBlockBound();
+        auto& arena =
+            *(FKeyArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
+        for (size_t i = begin; i < end; ++i) {
+            TADStem* stem = FStemList.Items(static_cast<int>(i));
+            if (!stem->FFromBlock)
+                continue;
+            const std::lock_guard<std::mutex> stemLock(BuildLock(stem));
+            if (stem->FKeysReady.load(std::memory_order_relaxed))
+                continue;
+            const size_t bound = stem->SortKeyBlockBound();
+            char* out = static_cast<char*>(arena.Allocate(bound, 1));
+            const size_t length = stem->WriteSortKeyBlock(out);
+            arena.Shrink(bound - length);
+            stem->FSortKeyBlock = {out, length};
+            stem->FKeysReady.store(true, std::memory_order_release);
+        }
+    });
+    FKeyBlocksReady = true;
 }
 
 void TArabDictionary::Sort()

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,7 +116,12 @@ public:
     std::string_view BlockText() const { return FBlockText; }
     // The sort keys of the stem, its entries and their examples one after another, empty for a stem
     // not read in parallel. A key that does not occur here occurs in none of them.
-    std::string_view SortKeyBlock() const { return FSortKeyBlock; }
+    std::string_view SortKeyBlock() const
+    {
+        if (FFromBlock && !FKeysReady.load(std::memory_order_acquire))
+            BuildSortKeyBlock();
+        return FSortKeyBlock;
+    }
     // Orders the entries by their weight (short first words first, word type S last).
     void SortEntries();
 
@@ -125,12 +131,13 @@ private:
     // from the block the first time they are asked for (on any thread: once, under a lock).
     bool Unbuilt() const { return FFromBlock && !FBuilt.load(std::memory_order_acquire); }
     void BuildEntries() const;
-    // Reads the stem's line and the keys of its block (blockBytes from offset start of the reader's
-    // text, a block that reads without a failure, with exampleCount examples) into the arena, the
-    // entries left to be built. Arabic lines holding a blank are added to log.
-    void LoadKeysFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                           TDictionaryArena& arena, std::vector<std::string>& log);
-    // Builds the entries and examples of the block in the arena, with their lists and sort keys.
+    // The keys of the block, likewise made the first time they are asked for (or for all stems at
+    // once by the dictionary). Written to out, which holds SortKeyBlockBound bytes.
+    void BuildSortKeyBlock() const;
+    size_t WriteSortKeyBlock(char* out) const;
+    size_t SortKeyBlockBound() const { return FArab.SortKey().size() + FBlockText.size(); }
+    // Builds the entries and examples of the block (one that reads without a failure) in the arena,
+    // with their lists; their sort keys are views into the key block.
     void LoadFromBlock(TDictionaryArena& arena);
     void SortEntryList();
     void DestroyEntries();
@@ -153,6 +160,8 @@ private:
     uint8_t FSortsBeforeBuild = 0;
     bool FFromBlock = false;
     mutable std::atomic<bool> FBuilt{false};
+    mutable std::atomic<bool> FKeysReady{false};
+    std::unique_ptr<char[]> FKeyStore;
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
@@ -176,6 +185,9 @@ public:
     // The same reader on a text held in memory.
     void LoadFromString(std::string text);
     void Sort();
+    // Makes the key blocks of all stems read in parallel at once, on several threads: the first
+    // search by Arabic letters would otherwise make them one stem at a time.
+    void PrepareSortKeyBlocks() const;
 
     // 1-based line of the file at which the last load failed, 0 when it did not fail there.
     int ErrorLine() const { return FErrorLine; }
@@ -194,7 +206,10 @@ private:
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
     std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
-    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples, keys
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their keys
+    mutable std::vector<std::unique_ptr<TDictionaryArena>> FKeyArenas; // their key blocks
+    mutable std::mutex FKeyBlocksLock;
+    mutable bool FKeyBlocksReady = false;
     std::vector<std::shared_ptr<const void>> FBuffers;
     std::vector<std::unique_ptr<TTextFile>> FBlockFiles; // the files whose stems are built later
     int FErrorLine = 0;
