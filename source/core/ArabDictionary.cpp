@@ -16,9 +16,6 @@
 #include <new>
 #include <optional>
 #include <sys/mman.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -59,15 +56,6 @@ std::optional<int> ReadInteger(std::string_view line)
             return value;
     }
     return TryStrToInt(line);
-}
-
-// The examples that the reader creates for a count when the cursor stands at line cursor of count
-// lines: it stops at the end of the file.
-size_t ExamplesRead(int count, size_t cursor, size_t lineCount)
-{
-    if (count <= 0 || cursor >= lineCount)
-        return 0;
-    return std::min<size_t>(static_cast<size_t>(count), (lineCount - cursor + 1) / 2);
 }
 
 } // namespace
@@ -136,195 +124,156 @@ private:
     size_t FUsed = 0;
 };
 
-// Calls found(p) for every line end in [begin, end) of text: each CR, and each LF that does not
-// follow a CR. Sixteen bytes at a time where the processor has SSE2.
-template <class TFound> void ForEachLineEnd(std::string_view text, size_t begin, size_t end, TFound found)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    size_t p = begin;
-#if defined(__SSE2__)
-    const __m128i returns = _mm_set1_epi8('\r');
-    const __m128i feeds = _mm_set1_epi8('\n');
-    uint32_t carry = p > 0 && bytes[p - 1] == '\r' ? 1 : 0;
-    for (; p + 16 <= end; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + p));
-        const auto cr = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, returns)));
-        const auto lf = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
-        uint32_t ends = (cr | (lf & ~((cr << 1) | carry))) & 0xFFFF;
-        carry = cr >> 15;
-        while (ends != 0) {
-            found(p + static_cast<size_t>(__builtin_ctz(ends)));
-            ends &= ends - 1;
-        }
-    }
-#endif
-    for (; p < end; ++p)
-        if (bytes[p] == '\r' || (bytes[p] == '\n' && !(p > 0 && bytes[p - 1] == '\r')))
-            found(p);
-}
-
-// Where the lines of a text start and end, found on several threads; read like TTextFile (CR LF,
-// LF or a lone CR; past the end, empty lines).
-class TDictionaryLines {
-public:
-    TDictionaryLines(std::string_view text, size_t from) : FText(text), FFrom(from)
-    {
-        const size_t size = text.size() - from;
-        const int parts = ParallelParts(size, size_t(1) << 20);
-        std::vector<size_t> counts(static_cast<size_t>(parts) + 1, 0);
-        const auto scan = [&](size_t begin, size_t end, auto found) {
-            ForEachLineEnd(text, from + begin, from + end, found);
-        };
-        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
-            size_t count = 0;
-            scan(begin, end, [&count](size_t) { ++count; });
-            counts[static_cast<size_t>(part) + 1] = count;
-        });
-        for (size_t part = 1; part < counts.size(); ++part)
-            counts[part] += counts[part - 1];
-        const bool unterminated = size > 0 && text.back() != '\n' && text.back() != '\r';
-        FCount = counts.back() + (unterminated ? 1 : 0);
-        // Not cleared: every slot is written below, and the pages are first touched by the threads.
-        FEnds.reset(static_cast<uint32_t*>(Pages(FCount * sizeof(uint32_t))));
-        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
-            uint32_t* out = FEnds.get() + counts[static_cast<size_t>(part)];
-            scan(begin, end, [&out](size_t p) { *out++ = static_cast<uint32_t>(p); });
-        });
-        if (unterminated)
-            FEnds.get()[FCount - 1] = static_cast<uint32_t>(text.size());
-    }
-
-    size_t Count() const { return FCount; }
-    std::string_view Text() const { return FText; }
-    // The offset at which the reader stands after cursor lines.
-    size_t Offset(size_t cursor) const
-    {
-        if (cursor == 0)
-            return FFrom;
-        const size_t end = FEnds.get()[std::min(cursor, Count()) - 1];
-        if (end >= FText.size())
-            return FText.size();
-        return end + (FText[end] == '\r' && end + 1 < FText.size() && FText[end + 1] == '\n' ? 2 : 1);
-    }
-    std::string_view Line(size_t index) const
-    {
-        if (index >= Count())
-            return {};
-        const size_t start = Offset(index);
-        return FText.substr(start, FEnds.get()[index] - start);
-    }
-
-private:
-    std::string_view FText;
-    size_t FFrom;
-    size_t FCount = 0;
-    struct TFree {
-        void operator()(void* memory) const { std::free(memory); }
-    };
-    std::unique_ptr<uint32_t, TFree> FEnds;
-};
-
 namespace {
 
-// The first lines of stems found by walking over the counts, and where the walk ended: after the
-// last stem, or at the first line of a stem that fails (Failed).
+// What the walk over the counts knows of a stem: where its block starts, the lines before it in its
+// walk, its examples, and whether one of its Arabic lines holds a blank (which the log shows).
+struct TWalkedStem {
+    uint32_t Start;
+    uint32_t LinesBefore;
+    uint32_t Examples;
+    bool Blank;
+};
+
+// The stems found by walking over the counts from offset Begin, and where the walk ended: after the
+// last stem, or at the first line of a stem that fails (Failed); Lines read up to there.
 struct TStemWalk {
-    std::vector<uint32_t> Firsts;
+    std::vector<TWalkedStem> Stems;
+    size_t Begin = 0;
     size_t End = 0;
+    size_t Lines = 0;
     bool Failed = false;
 };
 
-// Walks whole stems from line walk.End while it is before stop and the file has lines, up to
-// stemLimit stems in walk, as the reader reads them.
-void WalkStems(const TDictionaryLines& lines, size_t stop, size_t stemLimit, TStemWalk& walk)
+bool HoldsBlank(std::string_view line)
 {
-    const size_t lineCount = lines.Count();
-    size_t cursor = walk.End;
-    while (cursor < lineCount && cursor < stop && walk.Firsts.size() < stemLimit) {
-        const size_t first = cursor;
-        const int entryCount = StrToIntDef(lines.Line(cursor + 1), 0);
-        cursor += 2;
+    return line.find(' ') != std::string_view::npos;
+}
+
+// Walks whole stems from offset walk.End while it is before stop and the file has lines, up to
+// stemLimit stems in walk, as the reader reads them: reader is a copy of the file, its lines read.
+void WalkStems(TTextFile& reader, size_t stop, size_t stemLimit, TStemWalk& walk)
+{
+    reader.Seek(walk.End, 0);
+    while (!reader.Eof() && reader.Offset() < stop && walk.Stems.size() < stemLimit) {
+        const size_t first = reader.Offset();
+        const int firstLine = reader.LineNumber();
+        bool blank = HoldsBlank(reader.ReadLine());
+        const int entryCount = StrToIntDef(reader.ReadLine(), 0);
+        size_t examples = 0;
         for (int e = 0; e < entryCount; ++e) {
-            const std::optional<int> examples =
-                IsWordTypeCode(lines.Line(cursor + 2)) ? ReadInteger(lines.Line(cursor + 3)) : std::nullopt;
-            if (!examples) {
+            blank = HoldsBlank(reader.ReadLine()) || blank;
+            reader.ReadLine(); // the translation
+            const bool typed = IsWordTypeCode(reader.ReadLine());
+            const std::optional<int> count = typed ? ReadInteger(reader.ReadLine()) : std::nullopt;
+            if (!count) {
                 walk.End = first;
+                walk.Lines += static_cast<size_t>(firstLine);
                 walk.Failed = true;
                 return;
             }
-            cursor += 4;
-            cursor += 2 * ExamplesRead(*examples, cursor, lineCount);
+            for (int x = 0; x < *count && !reader.Eof(); ++x, ++examples) {
+                blank = HoldsBlank(reader.ReadLine()) || blank;
+                reader.ReadLine();
+            }
         }
-        walk.Firsts.push_back(static_cast<uint32_t>(first));
+        walk.Stems.push_back({static_cast<uint32_t>(first),
+                              static_cast<uint32_t>(walk.Lines + static_cast<size_t>(firstLine)),
+                              static_cast<uint32_t>(examples), blank});
     }
-    walk.End = cursor;
+    walk.End = reader.Offset();
+    walk.Lines += static_cast<size_t>(reader.LineNumber());
 }
 
-// Whether a stem seems to start at the line: three stems, with at least one entry and counts that
+// Whether a stem seems to start at the offset: three stems, with at least one entry and counts that
 // are numbers, walk from it without a failure. Only a guess: a wrong one costs time, not results.
-bool LooksLikeStemStart(const TDictionaryLines& lines, size_t line)
+bool LooksLikeStemStart(TTextFile& reader, size_t offset)
 {
     TStemWalk walk;
-    walk.End = line;
+    walk.End = offset;
     int entries = 0;
-    for (int stem = 0; stem < 3 && walk.End < lines.Count(); ++stem) {
-        const std::optional<int> count = TryStrToInt(lines.Line(walk.End + 1));
+    for (int stem = 0; stem < 3; ++stem) {
+        reader.Seek(walk.End, 0);
+        if (reader.Eof())
+            break;
+        reader.ReadLine();
+        const std::optional<int> count = TryStrToInt(reader.ReadLine());
         if (!count || *count < 0 || *count > 1000000)
             return false;
         entries += *count;
-        WalkStems(lines, std::numeric_limits<size_t>::max(), walk.Firsts.size() + 1, walk);
+        WalkStems(reader, std::numeric_limits<size_t>::max(), walk.Stems.size() + 1, walk);
         if (walk.Failed)
             return false;
     }
     return entries > 0;
 }
 
-// The walk from the first line, in parts walked at once from guessed stem starts. A part counts
-// from the point where the walk before it lands on one of its stems: from there on it is the same
-// walk. Where it does not land, that stretch is walked again.
-TStemWalk WalkInParallel(const TDictionaryLines& lines, size_t stemLimit)
+// The walk from offset begin of the file, in parts walked at once from guessed stem starts. A part
+// counts from the point where the walk before it lands on one of its stems: from there on it is the
+// same walk. Where it does not land, that stretch is walked again.
+TStemWalk WalkInParallel(const TTextFile& file, size_t begin, size_t stemLimit)
 {
-    const size_t lineCount = lines.Count();
-    const size_t parts = static_cast<size_t>(ParallelParts(lineCount, 1 << 16));
-    std::vector<size_t> starts(parts + 1, lineCount);
+    const size_t size = file.Text().size();
+    const size_t parts = static_cast<size_t>(ParallelParts(size - begin, size_t(1) << 20));
+    std::vector<size_t> starts(parts + 1, size);
     std::vector<TStemWalk> walks(parts);
-    starts[0] = 0;
-    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
-        for (size_t part = std::max<size_t>(begin, 1); part < end; ++part) {
-            const size_t from = lineCount * part / parts;
-            const size_t limit = std::min(lineCount, from + 4096);
-            size_t line = from;
-            while (line < limit && !LooksLikeStemStart(lines, line))
-                ++line;
-            starts[part] = line < limit ? line : lineCount;
+    starts[0] = begin;
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t first, size_t last) {
+        TTextFile reader = file;
+        for (size_t part = std::max<size_t>(first, 1); part < last; ++part) {
+            // From the start of the line after the guessed offset, for some lines.
+            reader.Seek(begin + (size - begin) * part / parts, 0);
+            reader.ReadLine();
+            size_t found = size;
+            for (int line = 0; line < 4096 && !reader.Eof(); ++line) {
+                const size_t offset = reader.Offset();
+                TTextFile probe = reader;
+                if (LooksLikeStemStart(probe, offset)) {
+                    found = offset;
+                    break;
+                }
+                reader.ReadLine();
+            }
+            starts[part] = found;
         }
     });
-    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
-        for (size_t part = begin; part < end; ++part) {
-            walks[part].End = starts[part];
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t first, size_t last) {
+        TTextFile reader = file;
+        for (size_t part = first; part < last; ++part) {
+            walks[part].Begin = walks[part].End = starts[part];
             // Past the next part's start by at most one stem, so that the walks meet.
-            WalkStems(lines, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
+            WalkStems(reader, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
         }
     });
+    TTextFile reader = file;
     TStemWalk result = std::move(walks[0]);
-    for (size_t part = 1; part < parts && !result.Failed && result.Firsts.size() < stemLimit; ++part) {
-        const TStemWalk& next = walks[part];
-        const auto landed = std::lower_bound(next.Firsts.begin(), next.Firsts.end(), result.End);
-        if (landed != next.Firsts.end() && *landed == result.End) {
-            result.Firsts.insert(result.Firsts.end(), landed, next.Firsts.end());
+    for (size_t part = 1; part < parts && !result.Failed && result.Stems.size() < stemLimit; ++part) {
+        TStemWalk& next = walks[part];
+        const auto landed =
+            std::lower_bound(next.Stems.begin(), next.Stems.end(), result.End,
+                             [](const TWalkedStem& stem, size_t offset) { return stem.Start < offset; });
+        if (landed != next.Stems.end() && landed->Start == result.End) {
+            const size_t before = landed->LinesBefore;
+            for (auto stem = landed; stem != next.Stems.end(); ++stem) {
+                result.Stems.push_back(*stem);
+                result.Stems.back().LinesBefore =
+                    static_cast<uint32_t>(result.Lines + stem->LinesBefore - before);
+            }
+            result.Lines += next.Lines - before;
             result.End = next.End;
             result.Failed = next.Failed;
         } else if (next.Failed && next.End == result.End) {
             result.Failed = true;
         } else {
-            WalkStems(lines, starts[part + 1], stemLimit, result);
+            WalkStems(reader, starts[part + 1], stemLimit, result);
         }
     }
     if (!result.Failed)
-        WalkStems(lines, lineCount, stemLimit, result);
-    if (result.Firsts.size() > stemLimit) {
-        result.End = result.Firsts[stemLimit];
-        result.Firsts.resize(stemLimit);
+        WalkStems(reader, std::numeric_limits<size_t>::max(), stemLimit, result);
+    if (result.Stems.size() > stemLimit) {
+        result.End = result.Stems[stemLimit].Start;
+        result.Lines = result.Stems[stemLimit].LinesBefore;
+        result.Stems.resize(stemLimit);
     }
     return result;
 }
@@ -683,10 +632,8 @@ void TArabDictionary::Load(TTextFile& file)
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
     // The stems up to the first one that fails, from the walk over the counts.
-    const TDictionaryLines lines(file.Text(), file.Offset());
-    const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
-    const size_t count = walk.Firsts.size();
-    const size_t cleanEndOffset = lines.Offset(walk.End);
+    const TStemWalk walk = WalkInParallel(file, file.Offset(), static_cast<size_t>(stemCount));
+    const size_t count = walk.Stems.size();
     if (count == 0)
         return 0;
 
@@ -694,51 +641,51 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     FBlockFiles.push_back(std::make_unique<TTextFile>(file));
     const TTextFile& blockFile = *FBlockFiles.back();
     const TArabAlphabet& alphabet = GetArabAlphabet();
+    const std::string_view text = file.Text();
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
     FArenas.resize(arenaCount + static_cast<size_t>(parts));
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
         std::vector<std::string>& log = logs[static_cast<size_t>(part)];
-        size_t bytes = 1;
-        for (size_t s = begin; s < end; ++s)
-            bytes += lines.Line(walk.Firsts[s]).size();
-        auto& arena =
-            *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
-        // Each stem: its line and key; its entries' and examples' Arabic lines only looked at for the
-        // log, in the reader's order. The rest waits until the entries are asked for.
+        TTextFile reader = file;
+        // Each stem: its line and key, its counts; the rest waits until its entries are asked for.
+        // The Arabic lines of a stem that holds a blank go to the log, in the reader's order.
         const auto arabic = [&log](std::string_view line) {
-            if (line.find(' ') != std::string_view::npos)
+            if (HoldsBlank(line))
                 log.emplace_back(line);
         };
+        size_t bytes = 1;
+        for (size_t s = begin; s < end; ++s) {
+            reader.Seek(walk.Stems[s].Start, 0);
+            bytes += reader.ReadLine().size();
+        }
+        auto& arena =
+            *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
         for (size_t s = begin; s < end; ++s) {
             TADStem& stem = store.Stems[s];
-            const size_t first = walk.Firsts[s];
-            const size_t last = s + 1 < count ? walk.Firsts[s + 1] : walk.End;
-            const std::string_view stemLine = lines.Line(first);
-            arabic(stemLine);
+            const TWalkedStem& walked = walk.Stems[s];
+            const size_t blockEnd = s + 1 < count ? walk.Stems[s + 1].Start : walk.End;
+            reader.Seek(walked.Start, 0);
+            const std::string_view stemLine = reader.ReadLine();
             char* key = static_cast<char*>(arena.Allocate(stemLine.size(), 1));
             const size_t keyLength = alphabet.WriteSortKey(stemLine, key);
             arena.Shrink(stemLine.size() - keyLength);
             stem.FArab.SetIdView(stemLine);
             stem.FArab.SetSortKeyView({key, keyLength});
-            const int entries = std::max(StrToIntDef(lines.Line(first + 1), 0), 0);
-            size_t cursor = first + 2;
-            size_t examples = 0;
-            for (int e = 0; e < entries; ++e) {
-                arabic(lines.Line(cursor));
-                const size_t read = ExamplesRead(ReadInteger(lines.Line(cursor + 3)).value_or(0), cursor + 4,
-                                                 lines.Count());
-                cursor += 4;
-                for (size_t x = 0; x < read; ++x, cursor += 2)
-                    arabic(lines.Line(cursor));
-                examples += read;
+            if (walked.Blank) {
+                arabic(stemLine);
+                WalkBlock(
+                    reader, walked.Examples,
+                    [&](size_t, std::string_view line, std::string_view, std::string_view) { arabic(line); },
+                    [&](size_t, std::string_view line, std::string_view) { arabic(line); });
             }
-            const size_t offset = lines.Offset(first);
-            stem.FBlockText = file.Text().substr(offset, lines.Offset(last) - offset);
+            reader.Seek(walked.Start, 0);
+            reader.ReadLine();
+            stem.FBlockText = text.substr(walked.Start, blockEnd - walked.Start);
             stem.FBlockFile = &blockFile;
-            stem.FBlockEntryCount = static_cast<uint32_t>(entries);
-            stem.FBlockExampleCount = static_cast<uint32_t>(examples);
+            stem.FBlockEntryCount = static_cast<uint32_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+            stem.FBlockExampleCount = walked.Examples;
             stem.FFromBlock = true;
         }
     });
@@ -750,7 +697,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         FExampleCount += static_cast<int>(store.Stems[s].FBlockExampleCount);
     }
     FStemStores.push_back(std::move(store));
-    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(walk.End));
+    file.Seek(walk.End, file.LineNumber() + static_cast<int>(walk.Lines));
     return static_cast<int>(count);
 }
 
