@@ -159,7 +159,7 @@ void WalkStems(TTextFile& reader, size_t stop, size_t stemLimit, TStemWalk& walk
         const size_t first = reader.Offset();
         const int firstLine = reader.LineNumber();
         bool blank = HoldsBlank(reader.ReadLine());
-        const int entryCount = StrToIntDef(reader.ReadLine(), 0);
+        const int entryCount = ReadInteger(reader.ReadLine()).value_or(0);
         size_t examples = 0;
         for (int e = 0; e < entryCount; ++e) {
             blank = HoldsBlank(reader.ReadLine()) || blank;
@@ -629,6 +629,13 @@ void TArabDictionary::Load(TTextFile& file)
     }
 }
 
+void TArabDictionary::TStemStore::TDestroy::operator()(TADStem* stems) const
+{
+    for (size_t s = Count; s-- > 0;)
+        stems[s].~TADStem();
+    std::free(stems);
+}
+
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
     // The stems up to the first one that fails, from the walk over the counts.
@@ -637,7 +644,14 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
     if (count == 0)
         return 0;
 
-    TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
+    // The stems made on the threads that read them, so that their pages are first touched there.
+    auto* stems = static_cast<TADStem*>(Pages(count * sizeof(TADStem)));
+    ParallelRanges(count, ParallelParts(count, 4096), [stems](int, size_t begin, size_t end) {
+        for (size_t s = begin; s < end; ++s)
+            ::new (stems + s) TADStem;
+    });
+    TStemStore store{std::unique_ptr<TADStem, TStemStore::TDestroy>(stems, TStemStore::TDestroy{count}),
+                     count};
     FBlockFiles.push_back(std::make_unique<TTextFile>(file));
     const TTextFile& blockFile = *FBlockFiles.back();
     const TArabAlphabet& alphabet = GetArabAlphabet();
@@ -663,7 +677,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         auto& arena =
             *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
         for (size_t s = begin; s < end; ++s) {
-            TADStem& stem = store.Stems[s];
+            TADStem& stem = stems[s];
             const TWalkedStem& walked = walk.Stems[s];
             const size_t blockEnd = s + 1 < count ? walk.Stems[s + 1].Start : walk.End;
             reader.Seek(walked.Start, 0);
@@ -693,8 +707,8 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         for (const std::string& line : log)
             WriteToLog(line);
     for (size_t s = 0; s < count; ++s) {
-        FStemList.Add(&store.Stems[s]);
-        FExampleCount += static_cast<int>(store.Stems[s].FBlockExampleCount);
+        FStemList.Add(stems + s);
+        FExampleCount += static_cast<int>(stems[s].FBlockExampleCount);
     }
     FStemStores.push_back(std::move(store));
     file.Seek(walk.End, file.LineNumber() + static_cast<int>(walk.Lines));

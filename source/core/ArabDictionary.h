@@ -198,15 +198,20 @@ private:
     // file after them; returns their number.
     int LoadInParallel(TTextFile& file, int stemCount);
 
+    // Stems read in parallel, made in place in one block.
     struct TStemStore {
-        std::unique_ptr<TADStem[]> Stems;
+        struct TDestroy {
+            size_t Count;
+            void operator()(TADStem* stems) const;
+        };
+        std::unique_ptr<TADStem, TDestroy> Stems;
         size_t Count;
     };
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
     std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
-    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their keys
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas;            // and their keys
     mutable std::vector<std::unique_ptr<TDictionaryArena>> FKeyArenas; // their key blocks
     mutable std::mutex FKeyBlocksLock;
     mutable bool FKeyBlocksReady = false;
