@@ -751,13 +751,13 @@ void TArabDictionary::PrepareSortKeyBlocks() const
 void TArabDictionary::Sort()
 {
     const int parts = ParallelParts(static_cast<size_t>(StemCount()), 1024);
-    // A stem whose entries are not built yet sorts them when it builds them.
+    // A stem whose entries are not built yet sorts them when it builds them. Like every change of
+    // the dictionary, a sort is not made while other threads read it: no stem builds meanwhile.
     ParallelRanges(static_cast<size_t>(StemCount()), parts, [this](int, size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             TADStem* stem = FStemList.Items(static_cast<int>(i));
             if (stem->FFromBlock) {
-                const std::lock_guard<std::mutex> lock(BuildLock(stem));
-                if (!stem->FBuilt.load(std::memory_order_relaxed)) {
+                if (!stem->FBuilt.load(std::memory_order_acquire)) {
                     if (stem->FSortsBeforeBuild < std::numeric_limits<uint8_t>::max())
                         ++stem->FSortsBeforeBuild;
                     continue;
