@@ -505,8 +505,7 @@ void TADStem::BuildEntries() const
     const size_t bytes = entries * sizeof(TADEntry) + examples * sizeof(TADEntryExample) +
                          TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
                          TDataList<TADEntryExample>::StorageBytes(0) * entries +
-                         examples * sizeof(TADEntryExample*) + FBlockText.size() +
-                         4 * alignof(std::max_align_t);
+                         examples * sizeof(TADEntryExample*) + 3 * alignof(std::max_align_t);
     try {
         self->FEntryArena = std::make_unique<TDictionaryArena>(bytes, true);
         self->LoadFromBlock(*self->FEntryArena);
