@@ -58,8 +58,14 @@ per_search_ms() {
   local one many
   one=$(best_ms "$arabtool" search "$@" --queries "$scratch/one-$name" "$file")
   grep -m 1 '^results:' "$scratch/out" > "$scratch/results-$name"
+  printf '%s\n' "$one" > "$scratch/one-ms-$name"
   many=$(best_ms "$arabtool" search "$@" --queries "$scratch/many-$name" "$file")
   awk -v a="$many" -v b="$one" -v n="$searches" 'BEGIN { v = (a - b) / n; printf "%.1f", (v > 0 ? v : 0) }'
+}
+# The first search of a process, which also builds the entries of the stems it looks into: the
+# process with one search less arabtool check (load and sort).
+first_ms() {
+  awk -v a="$(cat "$scratch/one-ms-$1")" -v b="$check_ms" 'BEGIN { v = a - b; printf "%.1f", (v > 0 ? v : 0) }'
 }
 row() { printf '  %-52s %10s ms   %s\n' "$1" "$2" "${3:-}"; }
 
@@ -103,9 +109,14 @@ PY
     "$(ratio "$translation_ms" "$grep_ms") x grep (target <= 0.25)"
   row "one folded search '$folded', examples ($folded_results)" "$folded_ms" \
     "$(ratio "$folded_ms" "$grep_ms") x grep (target <= 0.25)"
+  row "  the first of a process (search process less check)" "$(first_ms translation)" \
+    "$(ratio "$(first_ms translation)" "$grep_ms") x grep"
+  row "  the first folded search of a process" "$(first_ms folded)" "$(ratio "$(first_ms folded)" "$grep_ms") x grep"
   row "grep -F -c '$arabic' ($grep_arabic_count lines)" "$grep_arabic_ms"
   row "one Arabic search '$arabic' ($arabic_results)" "$arabic_ms" \
     "$(ratio "$arabic_ms" "$grep_arabic_ms") x grep (target <= 0.5)"
+  row "  the first of a process (search process less check)" "$(first_ms arabic)" \
+    "$(ratio "$(first_ms arabic)" "$grep_arabic_ms") x grep"
   row "start to the main window, bundled dictionary" "$bundled_ms"
   row "start to the main window, this dictionary" "$large_ms" \
     "$(ratio "$large_ms" "$bundled_ms") x bundled (target <= 2.5)"

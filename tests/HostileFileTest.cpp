@@ -44,20 +44,26 @@ protected:
 
 TEST_F(HostileDictionaryTest, ALoadedDictionaryKeepsItsTextsWhenTheFileChanges)
 {
-    const std::string path = FFolder.Write("dictionary.txt", SmallDictionary("\n"));
-    TArabDictionary dictionary;
-    dictionary.LoadFromFile(path);
-    const TADEntry* entry = dictionary.Stems(0)->Entries(0);
-    {
-        // Rewritten in place, as an editor saving over it does, then cut short.
-        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-        file << std::string(SmallDictionary("\n").size(), 'X');
+    // Entries read before the file changes, and entries first asked for after it changed.
+    for (const bool readBefore : {true, false}) {
+        SCOPED_TRACE(readBefore ? "read before" : "read after");
+        const std::string path = FFolder.Write("dictionary.txt", SmallDictionary("\n"));
+        TArabDictionary dictionary;
+        dictionary.LoadFromFile(path);
+        const TADEntry* entry = readBefore ? dictionary.Stems(0)->Entries(0) : nullptr;
+        {
+            // Rewritten in place, as an editor saving over it does, then cut short.
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file << std::string(SmallDictionary("\n").size(), 'X');
+        }
+        if (entry == nullptr)
+            entry = dictionary.Stems(0)->Entries(0);
+        EXPECT_EQ(entry->Translation(), "pisati");
+        EXPECT_EQ(entry->Arab().Id(), "vPcPbP");
+        ::truncate(path.c_str(), 0);
+        EXPECT_EQ(entry->Examples(0)->Translation(), "pisao je");
+        EXPECT_EQ(dictionary.Stems(0)->BlockText().substr(0, 3), "vcb");
     }
-    EXPECT_EQ(entry->Translation(), "pisati");
-    EXPECT_EQ(entry->Arab().Id(), "vPcPbP");
-    ::truncate(path.c_str(), 0);
-    EXPECT_EQ(entry->Examples(0)->Translation(), "pisao je");
-    EXPECT_EQ(dictionary.Stems(0)->BlockText().substr(0, 3), "vcb");
 }
 
 TEST_F(HostileDictionaryTest, WhatIsNotARegularFileIsRefused)

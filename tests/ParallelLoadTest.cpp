@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -151,6 +152,8 @@ std::string Describe(const TArabDictionary& dictionary)
 struct TOutcome {
     std::string Loaded;
     std::string Sorted;
+    std::string SortedFirst; // sorted before any entry was asked for
+    std::string SortedTwice; // the same, sorted twice
     std::string Error;
     std::string Log;
 };
@@ -176,6 +179,19 @@ protected:
         outcome.Sorted = Describe(dictionary);
         if (std::filesystem::exists(FFolder.File("Log.txt")))
             outcome.Log = FFolder.Read("Log.txt");
+        for (const int sorts : {1, 2}) {
+            TArabDictionary again;
+            try {
+                again.LoadFromFile(fileName);
+            } catch (const std::exception&) {
+            }
+            // Some stems read before the sorts, the others after them.
+            for (int i = 0; i < again.StemCount(); i += 3)
+                again.Stems(i)->EntryList();
+            for (int sort = 0; sort < sorts; ++sort)
+                again.Sort();
+            (sorts == 1 ? outcome.SortedFirst : outcome.SortedTwice) = Describe(again);
+        }
         return outcome;
     }
 };
@@ -212,6 +228,8 @@ TEST_F(ParallelLoadTest, GivesWhatTheReaderOnOneThreadGives)
             EXPECT_EQ(parallel.Error, reference.Error);
             EXPECT_EQ(parallel.Loaded, reference.Loaded);
             EXPECT_EQ(parallel.Sorted, reference.Sorted);
+            EXPECT_EQ(parallel.SortedFirst, reference.SortedFirst);
+            EXPECT_EQ(parallel.SortedTwice, reference.SortedTwice);
             EXPECT_EQ(parallel.Log, reference.Log);
         }
     }
@@ -254,6 +272,41 @@ TEST_F(ParallelLoadTest, SearchesGiveTheSameResultsInTheSameOrder)
         const std::string reference = results(1, c.mode, c.fold, c.text);
         EXPECT_NE(reference, "0:");
         EXPECT_EQ(results(6, c.mode, c.fold, c.text), reference);
+    }
+}
+
+// The entries of a stem are built the first time they are asked for: many threads asking at once
+// for the same stems (a search and the window, say) build each stem once and see the same items.
+TEST_F(ParallelLoadTest, EntriesAskedForOnSeveralThreadsAtOnceAreTheSame)
+{
+    const std::string file = FFolder.Write("d.txt", MakeDictionary({3000, fNone, 0, 41}));
+    const std::string reference = Load(file, 1).Sorted;
+    const TThreadCountGuard guard(8);
+    TArabDictionary dictionary;
+    dictionary.LoadFromFile(file);
+    dictionary.Sort();
+    std::vector<std::string> seen(8);
+    std::vector<std::vector<const TADEntry*>> firsts(8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            // Each thread from another stem on, so that they meet on stems not yet built.
+            const int count = dictionary.StemCount();
+            firsts[t].resize(static_cast<size_t>(count));
+            for (int i = 0; i < count; ++i) {
+                const int index = (i + static_cast<int>(t) * 397) % count;
+                const TADStem* stem = dictionary.Stems(index);
+                firsts[t][static_cast<size_t>(index)] = stem->EntryCount() > 0 ? stem->Entries(0) : nullptr;
+            }
+            seen[t] = Describe(dictionary);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < seen.size(); ++t) {
+        SCOPED_TRACE("thread " + std::to_string(t));
+        EXPECT_EQ(seen[t], reference);
+        // The same entry objects, wherever each thread started.
+        EXPECT_EQ(firsts[t], firsts[0]);
     }
 }
 

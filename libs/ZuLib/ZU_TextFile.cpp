@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <new>
 #include <sys/mman.h>
@@ -140,14 +143,26 @@ TTextFile TTextFile::FromText(std::string text)
 namespace {
 
 // The position of the next line feed or carriage return at or after start, or npos. Dictionary
-// lines are short, so eight bytes at a time beat a call per line.
+// lines are short, so sixteen (or eight) bytes at a time beat a call per line.
 size_t FindLineEnd(std::string_view text, size_t start)
 {
+    size_t position = start;
+#if defined(__SSE2__)
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    while (position + 16 <= text.size()) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + position));
+        const auto found = static_cast<uint32_t>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, feeds), _mm_cmpeq_epi8(chunk, returns))));
+        if (found != 0)
+            return position + static_cast<size_t>(__builtin_ctz(found));
+        position += 16;
+    }
+#else
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Highs = 0x8080808080808080ull;
     constexpr uint64_t LineFeeds = Ones * '\n';
     constexpr uint64_t Returns = Ones * '\r';
-    size_t position = start;
     while (position + 8 <= text.size()) {
         uint64_t word;
         std::memcpy(&word, text.data() + position, sizeof word);
@@ -158,6 +173,7 @@ size_t FindLineEnd(std::string_view text, size_t start)
             return position + static_cast<size_t>(__builtin_ctzll(found) / 8);
         position += 8;
     }
+#endif
     for (; position < text.size(); ++position)
         if (text[position] == '\n' || text[position] == '\r')
             return position;

@@ -139,6 +139,8 @@ void TADQuery::Execute(std::string_view text)
         return;
     const TKeySearch search(key);
     const bool arabic = FMode == qmArabic;
+    if (arabic)
+        FDictionary->PrepareSortKeyBlocks();
     SearchStems([&](const TADStem& stem, TFound& found, std::string&) {
         // A translation that holds the key lies in the stem's block of the file: one scan of the
         // block rules out most stems at once.

@@ -12,12 +12,10 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <sys/mman.h>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -60,15 +58,6 @@ std::optional<int> ReadInteger(std::string_view line)
     return TryStrToInt(line);
 }
 
-// The examples that the reader creates for a count when the cursor stands at line cursor of count
-// lines: it stops at the end of the file.
-size_t ExamplesRead(int count, size_t cursor, size_t lineCount)
-{
-    if (count <= 0 || cursor >= lineCount)
-        return 0;
-    return std::min<size_t>(static_cast<size_t>(count), (lineCount - cursor + 1) / 2);
-}
-
 } // namespace
 
 // Memory on 2 MB boundaries, not cleared, which the kernel can back with huge pages (far fewer
@@ -92,7 +81,8 @@ class TDictionaryArena {
 public:
     TDictionaryArena() = default;
     // The first block holds bytes exactly: a load that knows its needs leaves no unused block end.
-    explicit TDictionaryArena(size_t bytes) { NewBlock(bytes, bytes); }
+    // Small arenas (one stem's entries) take their block from the heap, not in whole pages.
+    explicit TDictionaryArena(size_t bytes, bool small = false) : FSmall(small) { NewBlock(bytes, bytes); }
     TDictionaryArena(const TDictionaryArena&) = delete;
     TDictionaryArena& operator=(const TDictionaryArena&) = delete;
     ~TDictionaryArena()
@@ -118,208 +108,172 @@ private:
     void NewBlock(size_t atLeast, size_t usual)
     {
         const size_t size = std::max<size_t>({usual, atLeast, 1});
-        auto* block = static_cast<char*>(Pages(size));
+        auto* block = static_cast<char*>(FSmall ? std::malloc(size) : Pages(size));
+        if (block == nullptr)
+            throw std::bad_alloc();
         FBlocks.push_back(block);
         FBlock = block;
         FSize = size;
         FUsed = 0;
     }
 
+    bool FSmall = false;
     std::vector<void*> FBlocks;
     char* FBlock = nullptr;
     size_t FSize = 0;
     size_t FUsed = 0;
 };
 
-// Calls found(p) for every line end in [begin, end) of text: each CR, and each LF that does not
-// follow a CR. Sixteen bytes at a time where the processor has SSE2.
-template <class TFound> void ForEachLineEnd(std::string_view text, size_t begin, size_t end, TFound found)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    size_t p = begin;
-#if defined(__SSE2__)
-    const __m128i returns = _mm_set1_epi8('\r');
-    const __m128i feeds = _mm_set1_epi8('\n');
-    uint32_t carry = p > 0 && bytes[p - 1] == '\r' ? 1 : 0;
-    for (; p + 16 <= end; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + p));
-        const auto cr = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, returns)));
-        const auto lf = static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, feeds)));
-        uint32_t ends = (cr | (lf & ~((cr << 1) | carry))) & 0xFFFF;
-        carry = cr >> 15;
-        while (ends != 0) {
-            found(p + static_cast<size_t>(__builtin_ctz(ends)));
-            ends &= ends - 1;
-        }
-    }
-#endif
-    for (; p < end; ++p)
-        if (bytes[p] == '\r' || (bytes[p] == '\n' && !(p > 0 && bytes[p - 1] == '\r')))
-            found(p);
-}
-
-// Where the lines of a text start and end, found on several threads; read like TTextFile (CR LF,
-// LF or a lone CR; past the end, empty lines).
-class TDictionaryLines {
-public:
-    TDictionaryLines(std::string_view text, size_t from) : FText(text), FFrom(from)
-    {
-        const size_t size = text.size() - from;
-        const int parts = ParallelParts(size, size_t(1) << 20);
-        std::vector<size_t> counts(static_cast<size_t>(parts) + 1, 0);
-        const auto scan = [&](size_t begin, size_t end, auto found) {
-            ForEachLineEnd(text, from + begin, from + end, found);
-        };
-        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
-            size_t count = 0;
-            scan(begin, end, [&count](size_t) { ++count; });
-            counts[static_cast<size_t>(part) + 1] = count;
-        });
-        for (size_t part = 1; part < counts.size(); ++part)
-            counts[part] += counts[part - 1];
-        const bool unterminated = size > 0 && text.back() != '\n' && text.back() != '\r';
-        FCount = counts.back() + (unterminated ? 1 : 0);
-        // Not cleared: every slot is written below, and the pages are first touched by the threads.
-        FEnds.reset(static_cast<uint32_t*>(Pages(FCount * sizeof(uint32_t))));
-        ParallelRanges(size, parts, [&](int part, size_t begin, size_t end) {
-            uint32_t* out = FEnds.get() + counts[static_cast<size_t>(part)];
-            scan(begin, end, [&out](size_t p) { *out++ = static_cast<uint32_t>(p); });
-        });
-        if (unterminated)
-            FEnds.get()[FCount - 1] = static_cast<uint32_t>(text.size());
-    }
-
-    size_t Count() const { return FCount; }
-    std::string_view Text() const { return FText; }
-    // The offset at which the reader stands after cursor lines.
-    size_t Offset(size_t cursor) const
-    {
-        if (cursor == 0)
-            return FFrom;
-        const size_t end = FEnds.get()[std::min(cursor, Count()) - 1];
-        if (end >= FText.size())
-            return FText.size();
-        return end + (FText[end] == '\r' && end + 1 < FText.size() && FText[end + 1] == '\n' ? 2 : 1);
-    }
-    std::string_view Line(size_t index) const
-    {
-        if (index >= Count())
-            return {};
-        const size_t start = Offset(index);
-        return FText.substr(start, FEnds.get()[index] - start);
-    }
-
-private:
-    std::string_view FText;
-    size_t FFrom;
-    size_t FCount = 0;
-    struct TFree {
-        void operator()(void* memory) const { std::free(memory); }
-    };
-    std::unique_ptr<uint32_t, TFree> FEnds;
-};
-
 namespace {
 
-// The first lines of stems found by walking over the counts, and where the walk ended: after the
-// last stem, or at the first line of a stem that fails (Failed).
+// What the walk over the counts knows of a stem: where its block starts, the lines before it in its
+// walk, its examples, and whether one of its Arabic lines holds a blank (which the log shows).
+struct TWalkedStem {
+    uint32_t Start;
+    uint32_t LinesBefore;
+    uint32_t Examples;
+    bool Blank;
+};
+
+// The stems found by walking over the counts from offset Begin, and where the walk ended: after the
+// last stem, or at the first line of a stem that fails (Failed); Lines read up to there.
 struct TStemWalk {
-    std::vector<uint32_t> Firsts;
+    std::vector<TWalkedStem> Stems;
+    size_t Begin = 0;
     size_t End = 0;
+    size_t Lines = 0;
     bool Failed = false;
 };
 
-// Walks whole stems from line walk.End while it is before stop and the file has lines, up to
-// stemLimit stems in walk, as the reader reads them.
-void WalkStems(const TDictionaryLines& lines, size_t stop, size_t stemLimit, TStemWalk& walk)
+bool HoldsBlank(std::string_view line)
 {
-    const size_t lineCount = lines.Count();
-    size_t cursor = walk.End;
-    while (cursor < lineCount && cursor < stop && walk.Firsts.size() < stemLimit) {
-        const size_t first = cursor;
-        const int entryCount = StrToIntDef(lines.Line(cursor + 1), 0);
-        cursor += 2;
+    return line.find(' ') != std::string_view::npos;
+}
+
+// Walks whole stems from offset walk.End while it is before stop and the file has lines, up to
+// stemLimit stems in walk, as the reader reads them: reader is a copy of the file, its lines read.
+void WalkStems(TTextFile& reader, size_t stop, size_t stemLimit, TStemWalk& walk)
+{
+    reader.Seek(walk.End, 0);
+    while (!reader.Eof() && reader.Offset() < stop && walk.Stems.size() < stemLimit) {
+        const size_t first = reader.Offset();
+        const int firstLine = reader.LineNumber();
+        bool blank = HoldsBlank(reader.ReadLine());
+        const int entryCount = ReadInteger(reader.ReadLine()).value_or(0);
+        size_t examples = 0;
         for (int e = 0; e < entryCount; ++e) {
-            const std::optional<int> examples =
-                IsWordTypeCode(lines.Line(cursor + 2)) ? ReadInteger(lines.Line(cursor + 3)) : std::nullopt;
-            if (!examples) {
+            blank = HoldsBlank(reader.ReadLine()) || blank;
+            reader.ReadLine(); // the translation
+            const bool typed = IsWordTypeCode(reader.ReadLine());
+            const std::optional<int> count = typed ? ReadInteger(reader.ReadLine()) : std::nullopt;
+            if (!count) {
                 walk.End = first;
+                walk.Lines += static_cast<size_t>(firstLine);
                 walk.Failed = true;
                 return;
             }
-            cursor += 4;
-            cursor += 2 * ExamplesRead(*examples, cursor, lineCount);
+            for (int x = 0; x < *count && !reader.Eof(); ++x, ++examples) {
+                blank = HoldsBlank(reader.ReadLine()) || blank;
+                reader.ReadLine();
+            }
         }
-        walk.Firsts.push_back(static_cast<uint32_t>(first));
+        walk.Stems.push_back({static_cast<uint32_t>(first),
+                              static_cast<uint32_t>(walk.Lines + static_cast<size_t>(firstLine)),
+                              static_cast<uint32_t>(examples), blank});
     }
-    walk.End = cursor;
+    walk.End = reader.Offset();
+    walk.Lines += static_cast<size_t>(reader.LineNumber());
 }
 
-// Whether a stem seems to start at the line: three stems, with at least one entry and counts that
+// Whether a stem seems to start at the offset: three stems, with at least one entry and counts that
 // are numbers, walk from it without a failure. Only a guess: a wrong one costs time, not results.
-bool LooksLikeStemStart(const TDictionaryLines& lines, size_t line)
+bool LooksLikeStemStart(TTextFile& reader, size_t offset)
 {
     TStemWalk walk;
-    walk.End = line;
+    walk.End = offset;
     int entries = 0;
-    for (int stem = 0; stem < 3 && walk.End < lines.Count(); ++stem) {
-        const std::optional<int> count = TryStrToInt(lines.Line(walk.End + 1));
+    for (int stem = 0; stem < 3; ++stem) {
+        reader.Seek(walk.End, 0);
+        if (reader.Eof())
+            break;
+        reader.ReadLine();
+        const std::optional<int> count = TryStrToInt(reader.ReadLine());
         if (!count || *count < 0 || *count > 1000000)
             return false;
         entries += *count;
-        WalkStems(lines, std::numeric_limits<size_t>::max(), walk.Firsts.size() + 1, walk);
+        WalkStems(reader, std::numeric_limits<size_t>::max(), walk.Stems.size() + 1, walk);
         if (walk.Failed)
             return false;
     }
     return entries > 0;
 }
 
-// The walk from the first line, in parts walked at once from guessed stem starts. A part counts
-// from the point where the walk before it lands on one of its stems: from there on it is the same
-// walk. Where it does not land, that stretch is walked again.
-TStemWalk WalkInParallel(const TDictionaryLines& lines, size_t stemLimit)
+// The walk from offset begin of the file, in parts walked at once from guessed stem starts. A part
+// counts from the point where the walk before it lands on one of its stems: from there on it is the
+// same walk. Where it does not land, that stretch is walked again.
+TStemWalk WalkInParallel(const TTextFile& file, size_t begin, size_t stemLimit)
 {
-    const size_t lineCount = lines.Count();
-    const size_t parts = static_cast<size_t>(ParallelParts(lineCount, 1 << 16));
-    std::vector<size_t> starts(parts + 1, lineCount);
+    const size_t size = file.Text().size();
+    const size_t parts = static_cast<size_t>(ParallelParts(size - begin, size_t(1) << 20));
+    std::vector<size_t> starts(parts + 1, size);
     std::vector<TStemWalk> walks(parts);
-    starts[0] = 0;
-    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
-        for (size_t part = std::max<size_t>(begin, 1); part < end; ++part) {
-            const size_t from = lineCount * part / parts;
-            const size_t limit = std::min(lineCount, from + 4096);
-            size_t line = from;
-            while (line < limit && !LooksLikeStemStart(lines, line))
-                ++line;
-            starts[part] = line < limit ? line : lineCount;
+    starts[0] = begin;
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t first, size_t last) {
+        TTextFile reader = file;
+        for (size_t part = std::max<size_t>(first, 1); part < last; ++part) {
+            // From the start of the line after the guessed offset, for some lines.
+            reader.Seek(begin + (size - begin) * part / parts, 0);
+            reader.ReadLine();
+            size_t found = size;
+            for (int line = 0; line < 4096 && !reader.Eof(); ++line) {
+                const size_t offset = reader.Offset();
+                TTextFile probe = reader;
+                if (LooksLikeStemStart(probe, offset)) {
+                    found = offset;
+                    break;
+                }
+                reader.ReadLine();
+            }
+            starts[part] = found;
         }
     });
-    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t begin, size_t end) {
-        for (size_t part = begin; part < end; ++part) {
-            walks[part].End = starts[part];
+    ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t first, size_t last) {
+        TTextFile reader = file;
+        for (size_t part = first; part < last; ++part) {
+            walks[part].Begin = walks[part].End = starts[part];
             // Past the next part's start by at most one stem, so that the walks meet.
-            WalkStems(lines, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
+            WalkStems(reader, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
         }
     });
+    TTextFile reader = file;
     TStemWalk result = std::move(walks[0]);
-    for (size_t part = 1; part < parts && !result.Failed && result.Firsts.size() < stemLimit; ++part) {
-        const TStemWalk& next = walks[part];
-        const auto landed = std::lower_bound(next.Firsts.begin(), next.Firsts.end(), result.End);
-        if (landed != next.Firsts.end() && *landed == result.End) {
-            result.Firsts.insert(result.Firsts.end(), landed, next.Firsts.end());
+    for (size_t part = 1; part < parts && !result.Failed && result.Stems.size() < stemLimit; ++part) {
+        TStemWalk& next = walks[part];
+        const auto landed =
+            std::lower_bound(next.Stems.begin(), next.Stems.end(), result.End,
+                             [](const TWalkedStem& stem, size_t offset) { return stem.Start < offset; });
+        if (landed != next.Stems.end() && landed->Start == result.End) {
+            const size_t before = landed->LinesBefore;
+            for (auto stem = landed; stem != next.Stems.end(); ++stem) {
+                result.Stems.push_back(*stem);
+                result.Stems.back().LinesBefore =
+                    static_cast<uint32_t>(result.Lines + stem->LinesBefore - before);
+            }
+            result.Lines += next.Lines - before;
             result.End = next.End;
             result.Failed = next.Failed;
         } else if (next.Failed && next.End == result.End) {
             result.Failed = true;
         } else {
-            WalkStems(lines, starts[part + 1], stemLimit, result);
+            WalkStems(reader, starts[part + 1], stemLimit, result);
         }
     }
     if (!result.Failed)
-        WalkStems(lines, lineCount, stemLimit, result);
-    if (result.Firsts.size() > stemLimit) {
-        result.End = result.Firsts[stemLimit];
-        result.Firsts.resize(stemLimit);
+        WalkStems(reader, std::numeric_limits<size_t>::max(), stemLimit, result);
+    if (result.Stems.size() > stemLimit) {
+        result.End = result.Stems[stemLimit].Start;
+        result.Lines = result.Stems[stemLimit].LinesBefore;
+        result.Stems.resize(stemLimit);
     }
     return result;
 }
@@ -385,7 +339,14 @@ void TADEntry::LoadFromText(TTextFile& file)
     }
 }
 
+TADStem::TADStem() = default;
+
 TADStem::~TADStem()
+{
+    DestroyEntries();
+}
+
+void TADStem::DestroyEntries()
 {
     for (TADEntry* entry : FEntryList)
         if (entry < FEntryStore || entry >= FEntryStore + FEntryStoreCount)
@@ -395,17 +356,83 @@ TADStem::~TADStem()
         FEntryStore[i].~TADEntry();
     for (size_t i = FExampleStoreCount; i-- > 0;)
         FExampleStore[i].~TADEntryExample();
+    FEntryStoreCount = 0;
+    FExampleStoreCount = 0;
 }
 
-void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                            TDictionaryArena& arena, std::vector<std::string>& log)
+namespace {
+
+// The locks under which stems build their entries, shared by stems in turn.
+std::mutex& BuildLock(const TADStem* stem)
+{
+    constexpr size_t Count = 1024; // so that threads on stems of their own seldom meet
+    static std::mutex locks[Count];
+    return locks[reinterpret_cast<uintptr_t>(stem) / alignof(TADStem) % Count];
+}
+
+// Reads the entry count of a block and, for each entry, hands its four lines' reader over and then
+// each example's two lines: the reader's walk, which the key pass and the build share.
+template <class TEntry, class TExample>
+void WalkBlock(TTextFile& reader, size_t exampleCount, TEntry onEntry, TExample onExample)
+{
+    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+    size_t examplesRead = 0;
+    for (size_t e = 0; e < entryCount; ++e) {
+        const std::string_view arabic = reader.ReadLine();
+        const std::string_view translation = reader.ReadLine();
+        const std::string_view type = reader.ReadLine();
+        const int examples = StrToInt(reader.ReadLine());
+        onEntry(e, arabic, translation, type);
+        for (int x = 0; x < examples && !reader.Eof() && examplesRead < exampleCount; ++x, ++examplesRead) {
+            const std::string_view example = reader.ReadLine();
+            onExample(examplesRead, example, reader.ReadLine());
+        }
+    }
+}
+
+} // namespace
+
+size_t TADStem::WriteSortKeyBlock(char* out) const
 {
     const TArabAlphabet& alphabet = GetArabAlphabet();
-    reader.Seek(start, 0);
-    const std::string_view stemLine = reader.ReadLine();
-    const auto entryCount = static_cast<size_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
-    // One stretch of the arena for the stem: entries, examples, the lists' references, then the sort
-    // keys one after another (no longer than the block's text), the unused end given back.
+    const std::string_view stemKey = FArab.SortKey();
+    std::memcpy(out, stemKey.data(), stemKey.size());
+    size_t length = stemKey.size();
+    const auto key = [&](std::string_view line) { length += alphabet.WriteSortKey(line, out + length); };
+    TTextFile reader = *FBlockFile;
+    reader.Seek(static_cast<size_t>(FBlockText.data() - reader.Text().data()), 0);
+    reader.ReadLine(); // the stem's line, whose key is there already
+    WalkBlock(
+        reader, FBlockExampleCount,
+        [&](size_t, std::string_view arabic, std::string_view, std::string_view) { key(arabic); },
+        [&](size_t, std::string_view arabic, std::string_view) { key(arabic); });
+    return length;
+}
+
+void TADStem::BuildSortKeyBlock() const
+{
+    auto* self = const_cast<TADStem*>(this); // see BuildEntries
+    const std::lock_guard<std::mutex> lock(BuildLock(this));
+    if (FKeysReady.load(std::memory_order_relaxed))
+        return;
+    // Written into a buffer as long as the block, then kept at their own length.
+    std::string keys(SortKeyBlockBound(), '\0');
+    const size_t length = WriteSortKeyBlock(keys.data());
+    self->FKeyStore = std::make_unique<char[]>(length);
+    std::memcpy(self->FKeyStore.get(), keys.data(), length);
+    self->FSortKeyBlock = {self->FKeyStore.get(), length};
+    FKeysReady.store(true, std::memory_order_release);
+}
+
+void TADStem::LoadFromBlock(TDictionaryArena& arena)
+{
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    TTextFile reader = *FBlockFile;
+    reader.Seek(static_cast<size_t>(FBlockText.data() - reader.Text().data()), 0);
+    reader.ReadLine(); // the stem's line, read with the keys
+    const size_t entryCount = FBlockEntryCount;
+    const size_t exampleCount = FBlockExampleCount;
+    // One stretch of the arena: entries, examples, the lists' references, then the sort keys.
     FEntryStore = static_cast<TADEntry*>(arena.Allocate(entryCount * sizeof(TADEntry), alignof(TADEntry)));
     FExampleStore = static_cast<TADEntryExample*>(
         arena.Allocate(exampleCount * sizeof(TADEntryExample), alignof(TADEntryExample)));
@@ -413,8 +440,10 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
                              TDataList<TADEntryExample>::StorageBytes(0) * entryCount +
                              exampleCount * sizeof(TADEntryExample*);
     char* lists = static_cast<char*>(arena.Allocate(listBytes));
-    char* const keys = static_cast<char*>(arena.Allocate(blockBytes, 1));
-    char* nextKey = keys;
+    // The items' keys follow the stem's in the key block, in the order they are read here.
+    const std::string_view keys = FSortKeyBlock;
+    size_t nextKey = FArab.SortKey().size();
+    std::string scratch;
     const auto useStorage = [&lists](auto& list, size_t count) {
         if (count == 0)
             return;
@@ -423,39 +452,71 @@ void TADStem::LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, 
     };
     const auto arabic = [&](TArabString& arab, std::string_view line) {
         arab.SetIdView(line);
-        if (line.find(' ') != std::string_view::npos)
-            log.emplace_back(line);
-        const size_t length = alphabet.WriteSortKey(line, nextKey);
-        arab.SetSortKeyView({nextKey, length});
+        scratch.resize(line.size());
+        const size_t length = alphabet.WriteSortKey(line, scratch.data());
+        // A key that is not where it should be (an alphabet changed since) is derived when asked for.
+        if (keys.substr(std::min(nextKey, keys.size()), length) == std::string_view(scratch.data(), length))
+            arab.SetSortKeyView(keys.substr(nextKey, length));
         nextKey += length;
     };
-
-    arabic(FArab, stemLine);
     useStorage(FEntryList, entryCount);
-    for (size_t e = 0; e < entryCount; ++e) {
-        TADEntry* entry = ::new (FEntryStore + e) TADEntry(this);
-        ++FEntryStoreCount;
-        entry->FExamplesInStem = true;
-        arabic(entry->FArab, reader.ReadLine());
-        entry->SetTranslation(reader.ReadLine());
-        entry->FWordType = CodeToWordType(reader.ReadLine());
-        entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
-        const int examples = StrToInt(reader.ReadLine());
-        const size_t first = FExampleStoreCount;
-        for (int x = 0; x < examples && !reader.Eof() && FExampleStoreCount < exampleCount; ++x) {
-            TADEntryExample* example = ::new (FExampleStore + FExampleStoreCount) TADEntryExample(entry);
-            ++FExampleStoreCount;
-            arabic(example->FArab, reader.ReadLine());
-            example->SetTranslation(reader.ReadLine());
-        }
-        useStorage(entry->FExampleList, FExampleStoreCount - first);
-        for (size_t x = first; x < FExampleStoreCount; ++x)
+    TADEntry* entry = nullptr;
+    size_t firstExample = 0;
+    const auto closeEntry = [&] {
+        if (entry == nullptr)
+            return;
+        useStorage(entry->FExampleList, FExampleStoreCount - firstExample);
+        for (size_t x = firstExample; x < FExampleStoreCount; ++x)
             entry->FExampleList.Add(FExampleStore + x);
-        AddEntry(entry);
+        FEntryList.Add(entry);
+    };
+    WalkBlock(
+        reader, exampleCount,
+        [&](size_t e, std::string_view line, std::string_view translation, std::string_view type) {
+            closeEntry();
+            entry = ::new (FEntryStore + e) TADEntry(this);
+            ++FEntryStoreCount;
+            entry->FExamplesInStem = true;
+            arabic(entry->FArab, line);
+            entry->SetTranslation(translation);
+            entry->FWordType = CodeToWordType(type);
+            entry->FSortWeight = EntrySortWeight(entry->FWordType, entry->Arab().Id());
+            firstExample = FExampleStoreCount;
+        },
+        [&](size_t x, std::string_view line, std::string_view translation) {
+            TADEntryExample* example = ::new (FExampleStore + x) TADEntryExample(entry);
+            ++FExampleStoreCount;
+            arabic(example->FArab, line);
+            example->SetTranslation(translation);
+        });
+    closeEntry();
+}
+
+void TADStem::BuildEntries() const
+{
+    // Building fills in what the stem has held from the start; the stem itself is never const.
+    auto* self = const_cast<TADStem*>(this);
+    SortKeyBlock(); // the entries' keys are views into it; under the same lock, so taken first
+    const std::lock_guard<std::mutex> lock(BuildLock(this));
+    if (FBuilt.load(std::memory_order_relaxed))
+        return;
+    const size_t entries = FBlockEntryCount;
+    const size_t examples = FBlockExampleCount;
+    const size_t bytes = entries * sizeof(TADEntry) + examples * sizeof(TADEntryExample) +
+                         TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
+                         TDataList<TADEntryExample>::StorageBytes(0) * entries +
+                         examples * sizeof(TADEntryExample*) + 3 * alignof(std::max_align_t);
+    try {
+        self->FEntryArena = std::make_unique<TDictionaryArena>(bytes, true);
+        self->LoadFromBlock(*self->FEntryArena);
+    } catch (...) {
+        self->DestroyEntries(); // those built so far; the stem stays unbuilt
+        self->FEntryArena.reset();
+        throw;
     }
-    arena.Shrink(blockBytes - static_cast<size_t>(nextKey - keys));
-    FSortKeyBlock = {keys, static_cast<size_t>(nextKey - keys)};
-    FBlockText = reader.Text().substr(start, reader.Offset() - start);
+    for (int i = 0; i < FSortsBeforeBuild; ++i)
+        self->SortEntryList();
+    FBuilt.store(true, std::memory_order_release);
 }
 
 void TADStem::LoadFromText(TTextFile& file)
@@ -476,6 +537,12 @@ void TADStem::LoadFromText(TTextFile& file)
 
 void TADStem::SortEntries()
 {
+    EntryList();
+    SortEntryList();
+}
+
+void TADStem::SortEntryList()
+{
     FEntryList.SortByKey([](const TADEntry* entry) { return entry->SortWeight(); },
                          [](int a, int b) { return Compare(a, b); });
 }
@@ -495,6 +562,7 @@ TArabDictionary::~TArabDictionary()
     FStemList.Clear();
     FStemStores.clear(); // before the memory their entries live in
     FArenas.clear();
+    FKeyArenas.clear();
 }
 
 int TArabDictionary::IndexOfStem(const TADStem* stem) const
@@ -529,6 +597,10 @@ void TArabDictionary::LoadFromString(std::string text)
 
 void TArabDictionary::Load(TTextFile& file)
 {
+    {
+        const std::lock_guard<std::mutex> lock(FKeyBlocksLock);
+        FKeyBlocksReady = false;
+    }
     FBuffers.push_back(file.Buffer());
     const TLogBatch log;
     try {
@@ -556,78 +628,142 @@ void TArabDictionary::Load(TTextFile& file)
     }
 }
 
+void TArabDictionary::TStemStore::TDestroy::operator()(TADStem* stems) const
+{
+    for (size_t s = Count; s-- > 0;)
+        stems[s].~TADStem();
+    std::free(stems);
+}
+
 int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
 {
-    // Where each stem's block starts and how many examples it holds, from the walk over the counts
-    // up to the first stem that fails. The line index goes before the stems are built.
-    std::vector<size_t> starts;
-    std::vector<size_t> exampleCounts;
-    std::vector<size_t> storeBytes; // of the stem in its arena, at most
-    size_t cleanEnd = 0;
-    size_t cleanEndOffset = 0;
-    {
-        const TDictionaryLines lines(file.Text(), file.Offset());
-        const TStemWalk walk = WalkInParallel(lines, static_cast<size_t>(stemCount));
-        cleanEnd = walk.End;
-        cleanEndOffset = lines.Offset(cleanEnd);
-        starts.resize(walk.Firsts.size());
-        exampleCounts.resize(walk.Firsts.size());
-        storeBytes.resize(walk.Firsts.size());
-        for (size_t s = 0; s < walk.Firsts.size(); ++s) {
-            const size_t first = walk.Firsts[s];
-            const size_t end = s + 1 < walk.Firsts.size() ? walk.Firsts[s + 1] : cleanEnd;
-            const auto entries = static_cast<size_t>(std::max(StrToIntDef(lines.Line(first + 1), 0), 0));
-            starts[s] = lines.Offset(first);
-            // The block's lines: two of the stem, four per entry, two per example.
-            exampleCounts[s] = (end - first - 2 - 4 * entries) / 2;
-            // What LoadFromBlock takes, with room for aligning each of its four stretches.
-            storeBytes[s] = entries * sizeof(TADEntry) + exampleCounts[s] * sizeof(TADEntryExample) +
-                            TDataList<TADEntry>::StorageBytes(static_cast<int>(entries)) +
-                            TDataList<TADEntryExample>::StorageBytes(0) * entries +
-                            exampleCounts[s] * sizeof(TADEntryExample*) + lines.Line(first).size() +
-                            4 * alignof(std::max_align_t);
-        }
-    }
-    const size_t count = starts.size();
+    // The stems up to the first one that fails, from the walk over the counts.
+    const TStemWalk walk = WalkInParallel(file, file.Offset(), static_cast<size_t>(stemCount));
+    const size_t count = walk.Stems.size();
     if (count == 0)
         return 0;
 
-    TStemStore store{std::unique_ptr<TADStem[]>(new TADStem[count]), count}; // not cleared first
+    // The stems made on the threads that read them, so that their pages are first touched there.
+    auto* stems = static_cast<TADStem*>(Pages(count * sizeof(TADStem)));
+    ParallelRanges(count, ParallelParts(count, 4096), [stems](int, size_t begin, size_t end) {
+        for (size_t s = begin; s < end; ++s)
+            ::new (stems + s) TADStem;
+    });
+    TStemStore store{std::unique_ptr<TADStem, TStemStore::TDestroy>(stems, TStemStore::TDestroy{count}),
+                     count};
+    FBlockFiles.push_back(std::make_unique<TTextFile>(file));
+    const TTextFile& blockFile = *FBlockFiles.back();
+    const TArabAlphabet& alphabet = GetArabAlphabet();
+    const std::string_view text = file.Text();
     const int parts = ParallelParts(count, 256);
     std::vector<std::vector<std::string>> logs(static_cast<size_t>(parts));
     const size_t arenaCount = FArenas.size();
     FArenas.resize(arenaCount + static_cast<size_t>(parts));
     ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
-        size_t bytes = 0;
-        for (size_t s = begin; s < end; ++s)
-            bytes += storeBytes[s];
+        std::vector<std::string>& log = logs[static_cast<size_t>(part)];
+        TTextFile reader = file;
+        // Each stem: its line and key, its counts; the rest waits until its entries are asked for.
+        // The Arabic lines of a stem that holds a blank go to the log, in the reader's order.
+        const auto arabic = [&log](std::string_view line) {
+            if (HoldsBlank(line))
+                log.emplace_back(line);
+        };
+        size_t bytes = 1;
+        for (size_t s = begin; s < end; ++s) {
+            reader.Seek(walk.Stems[s].Start, 0);
+            bytes += reader.ReadLine().size();
+        }
         auto& arena =
             *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
-        TTextFile reader = file; // the same bytes, read from each block's start
         for (size_t s = begin; s < end; ++s) {
-            const size_t blockEnd = s + 1 < count ? starts[s + 1] : cleanEndOffset;
-            store.Stems[s].LoadFromBlock(reader, starts[s], blockEnd - starts[s], exampleCounts[s], arena,
-                                         logs[static_cast<size_t>(part)]);
+            TADStem& stem = stems[s];
+            const TWalkedStem& walked = walk.Stems[s];
+            const size_t blockEnd = s + 1 < count ? walk.Stems[s + 1].Start : walk.End;
+            reader.Seek(walked.Start, 0);
+            const std::string_view stemLine = reader.ReadLine();
+            char* key = static_cast<char*>(arena.Allocate(stemLine.size(), 1));
+            const size_t keyLength = alphabet.WriteSortKey(stemLine, key);
+            arena.Shrink(stemLine.size() - keyLength);
+            stem.FArab.SetIdView(stemLine);
+            stem.FArab.SetSortKeyView({key, keyLength});
+            if (walked.Blank) {
+                arabic(stemLine);
+                WalkBlock(
+                    reader, walked.Examples,
+                    [&](size_t, std::string_view line, std::string_view, std::string_view) { arabic(line); },
+                    [&](size_t, std::string_view line, std::string_view) { arabic(line); });
+            }
+            reader.Seek(walked.Start, 0);
+            reader.ReadLine();
+            stem.FBlockText = text.substr(walked.Start, blockEnd - walked.Start);
+            stem.FBlockFile = &blockFile;
+            stem.FBlockEntryCount = static_cast<uint32_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+            stem.FBlockExampleCount = walked.Examples;
+            stem.FFromBlock = true;
         }
     });
     for (const std::vector<std::string>& log : logs)
         for (const std::string& line : log)
             WriteToLog(line);
     for (size_t s = 0; s < count; ++s) {
-        FStemList.Add(&store.Stems[s]);
-        FExampleCount += static_cast<int>(store.Stems[s].FExampleStoreCount);
+        FStemList.Add(stems + s);
+        FExampleCount += static_cast<int>(stems[s].FBlockExampleCount);
     }
     FStemStores.push_back(std::move(store));
-    file.Seek(cleanEndOffset, file.LineNumber() + static_cast<int>(cleanEnd));
+    file.Seek(walk.End, file.LineNumber() + static_cast<int>(walk.Lines));
     return static_cast<int>(count);
+}
+
+void TArabDictionary::PrepareSortKeyBlocks() const
+{
+    const std::lock_guard<std::mutex> lock(FKeyBlocksLock);
+    if (FKeyBlocksReady)
+        return;
+    const size_t count = static_cast<size_t>(StemCount());
+    const int parts = ParallelParts(count, 256);
+    const size_t arenaCount = FKeyArenas.size();
+    FKeyArenas.resize(arenaCount + static_cast<size_t>(parts));
+    ParallelRanges(count, parts, [&](int part, size_t begin, size_t end) {
+        size_t bytes = 1;
+        for (size_t i = begin; i < end; ++i)
+            bytes += FStemList.Items(static_cast<int>(i))->SortKeyBlockBound();
+        auto& arena =
+            *(FKeyArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
+        for (size_t i = begin; i < end; ++i) {
+            TADStem* stem = FStemList.Items(static_cast<int>(i));
+            if (!stem->FFromBlock)
+                continue;
+            const std::lock_guard<std::mutex> stemLock(BuildLock(stem));
+            if (stem->FKeysReady.load(std::memory_order_relaxed))
+                continue;
+            const size_t bound = stem->SortKeyBlockBound();
+            char* out = static_cast<char*>(arena.Allocate(bound, 1));
+            const size_t length = stem->WriteSortKeyBlock(out);
+            arena.Shrink(bound - length);
+            stem->FSortKeyBlock = {out, length};
+            stem->FKeysReady.store(true, std::memory_order_release);
+        }
+    });
+    FKeyBlocksReady = true;
 }
 
 void TArabDictionary::Sort()
 {
     const int parts = ParallelParts(static_cast<size_t>(StemCount()), 1024);
+    // A stem whose entries are not built yet sorts them when it builds them. Like every change of
+    // the dictionary, a sort is not made while other threads read it: no stem builds meanwhile.
     ParallelRanges(static_cast<size_t>(StemCount()), parts, [this](int, size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            FStemList.Items(static_cast<int>(i))->SortEntries();
+        for (size_t i = begin; i < end; ++i) {
+            TADStem* stem = FStemList.Items(static_cast<int>(i));
+            if (stem->FFromBlock) {
+                if (!stem->FBuilt.load(std::memory_order_acquire)) {
+                    if (stem->FSortsBeforeBuild < std::numeric_limits<uint8_t>::max())
+                        ++stem->FSortsBeforeBuild;
+                    continue;
+                }
+            }
+            stem->SortEntryList();
+        }
     });
     // The key with its first eight bytes as a number: most comparisons end there, without a
     // visit to the key's bytes. Equal numbers compare the whole keys.

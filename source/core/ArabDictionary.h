@@ -5,8 +5,10 @@
 #include "BaseData.h"
 #include "ZU_Pool.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,13 +91,23 @@ private:
 class TADStem : public TDataObject {
 public:
     ZU_POOLED_CLASS(TADStem)
+    TADStem();
     ~TADStem() override;
 
     const TArabString& Arab() const { return FArab; }
-    int EntryCount() const { return FEntryList.Count(); }
-    TADEntry* Entries(int index) const { return FEntryList.Items(index); }
-    const TDataList<TADEntry>& EntryList() const { return FEntryList; }
-    void AddEntry(TADEntry* entry) { FEntryList.Add(entry); }
+    int EntryCount() const { return Unbuilt() ? static_cast<int>(FBlockEntryCount) : FEntryList.Count(); }
+    TADEntry* Entries(int index) const { return EntryList().Items(index); }
+    const TDataList<TADEntry>& EntryList() const
+    {
+        if (Unbuilt())
+            BuildEntries();
+        return FEntryList;
+    }
+    void AddEntry(TADEntry* entry)
+    {
+        EntryList();
+        FEntryList.Add(entry);
+    }
 
     void LoadFromText(TTextFile& file);
     // The file text of the stem's block (its lines with their entries and examples), empty for a
@@ -104,27 +116,52 @@ public:
     std::string_view BlockText() const { return FBlockText; }
     // The sort keys of the stem, its entries and their examples one after another, empty for a stem
     // not read in parallel. A key that does not occur here occurs in none of them.
-    std::string_view SortKeyBlock() const { return FSortKeyBlock; }
+    std::string_view SortKeyBlock() const
+    {
+        if (FFromBlock && !FKeysReady.load(std::memory_order_acquire))
+            BuildSortKeyBlock();
+        return FSortKeyBlock;
+    }
     // Orders the entries by their weight (short first words first, word type S last).
     void SortEntries();
 
 private:
     friend class TArabDictionary;
-    // Reads the stem's block of blockBytes from offset start of the reader's text (a block that reads
-    // without a failure, with exampleCount examples): its entries, examples, their lists and sort
-    // keys in the arena. Arabic lines holding a blank are added to log.
-    void LoadFromBlock(TTextFile& reader, size_t start, size_t blockBytes, size_t exampleCount,
-                       TDictionaryArena& arena, std::vector<std::string>& log);
+    // A stem read in parallel holds its block's text and keys; its entries and examples are built
+    // from the block the first time they are asked for (on any thread: once, under a lock).
+    bool Unbuilt() const { return FFromBlock && !FBuilt.load(std::memory_order_acquire); }
+    void BuildEntries() const;
+    // The keys of the block, likewise made the first time they are asked for (or for all stems at
+    // once by the dictionary). Written to out, which holds SortKeyBlockBound bytes.
+    void BuildSortKeyBlock() const;
+    size_t WriteSortKeyBlock(char* out) const;
+    size_t SortKeyBlockBound() const { return FArab.SortKey().size() + FBlockText.size(); }
+    // Builds the entries and examples of the block (one that reads without a failure) in the arena,
+    // with their lists; their sort keys are views into the key block.
+    void LoadFromBlock(TDictionaryArena& arena);
+    void SortEntryList();
+    void DestroyEntries();
 
+    // First, so that it outlives the lists whose references it holds.
+    std::unique_ptr<TDictionaryArena> FEntryArena;
     TDataList<TADEntry> FEntryList;
     TArabString FArab;
     std::string_view FBlockText;
     std::string_view FSortKeyBlock;
-    // Entries and examples read in parallel, in the dictionary's memory: destroyed here, not freed.
+    // Entries and examples built from the block, in FEntryArena: destroyed here, not freed.
     TADEntry* FEntryStore = nullptr;
     TADEntryExample* FExampleStore = nullptr;
     size_t FEntryStoreCount = 0;
     size_t FExampleStoreCount = 0;
+    // The block's file, for building its entries; the counts it holds; the sorts asked for before.
+    const TTextFile* FBlockFile = nullptr;
+    uint32_t FBlockEntryCount = 0;
+    uint32_t FBlockExampleCount = 0;
+    uint8_t FSortsBeforeBuild = 0;
+    bool FFromBlock = false;
+    mutable std::atomic<bool> FBuilt{false};
+    mutable std::atomic<bool> FKeysReady{false};
+    std::unique_ptr<char[]> FKeyStore;
 };
 
 // The dictionary: stems, their entries and the entries' examples, read from the dictionary file.
@@ -148,6 +185,9 @@ public:
     // The same reader on a text held in memory.
     void LoadFromString(std::string text);
     void Sort();
+    // Makes the key blocks of all stems read in parallel at once, on several threads: the first
+    // search by Arabic letters would otherwise make them one stem at a time.
+    void PrepareSortKeyBlocks() const;
 
     // 1-based line of the file at which the last load failed, 0 when it did not fail there.
     int ErrorLine() const { return FErrorLine; }
@@ -158,16 +198,25 @@ private:
     // file after them; returns their number.
     int LoadInParallel(TTextFile& file, int stemCount);
 
+    // Stems read in parallel, made in place in one block.
     struct TStemStore {
-        std::unique_ptr<TADStem[]> Stems;
+        struct TDestroy {
+            size_t Count;
+            void operator()(TADStem* stems) const;
+        };
+        std::unique_ptr<TADStem, TDestroy> Stems;
         size_t Count;
     };
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
     std::vector<TStemStore> FStemStores; // stems read in parallel live here, not one by one
-    std::vector<std::unique_ptr<TDictionaryArena>> FArenas; // and their entries, examples, keys
+    std::vector<std::unique_ptr<TDictionaryArena>> FArenas;            // and their keys
+    mutable std::vector<std::unique_ptr<TDictionaryArena>> FKeyArenas; // their key blocks
+    mutable std::mutex FKeyBlocksLock;
+    mutable bool FKeyBlocksReady = false;
     std::vector<std::shared_ptr<const void>> FBuffers;
+    std::vector<std::unique_ptr<TTextFile>> FBlockFiles; // the files whose stems are built later
     int FErrorLine = 0;
     int FExampleCount = 0;
 };
