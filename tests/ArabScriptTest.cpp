@@ -306,6 +306,15 @@ TEST_F(ScriptTest, SortKeys)
     EXPECT_EQ(Alphabet().IdToSortKey("DEJGKL"), "WAAAcc");
     EXPECT_EQ(Alphabet().IdToSortKey("w_H-I"), "X ( )");                 // laam, space, brackets, dash
     EXPECT_LT(Alphabet().IdToSortKey("D"), Alphabet().IdToSortKey("w")); // laam-alif before laam
+    // The key written into a buffer (the dictionary's) is the same, for every byte an id text can hold.
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += {static_cast<char>(byte), 'P'};
+    for (const std::string& id : {every, std::string("vPacQb"), std::string("w_H-I"), std::string()}) {
+        std::string written(id.size(), '#');
+        written.resize(Alphabet().WriteSortKey(id, written.data()));
+        EXPECT_EQ(written, Alphabet().IdToSortKey(id));
+    }
 }
 
 TEST_F(ScriptTest, ArabicStringsKeepTheirFormsAndLogBlanks)

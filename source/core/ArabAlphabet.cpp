@@ -69,6 +69,10 @@ void TArabAlphabet::BuildTables()
         FLetterById[static_cast<unsigned char>(letter.FIdChar)] = static_cast<int8_t>(i);
         FLetterByInput[static_cast<unsigned char>(letter.FInputChar)] = static_cast<int8_t>(i);
     }
+    for (size_t id = 0; id < FSortCharById.size(); ++id) {
+        const TArabLetter* letter = FindLetterById(static_cast<char>(id));
+        FSortCharById[id] = letter ? static_cast<unsigned char>(letter->FSortChar) : int16_t{-1};
+    }
     for (int i = 0; i < ArabVowelCount; ++i) {
         const TArabVowel& vowel = FArabVowels[static_cast<size_t>(i)];
         FVowelById[static_cast<unsigned char>(vowel.FIdChar)] = static_cast<int8_t>(i);
@@ -185,10 +189,13 @@ void TArabAlphabet::AppendSortKey(std::string_view id, std::string& out) const
 
 size_t TArabAlphabet::WriteSortKey(std::string_view id, char* out) const
 {
+    // Each byte written, kept only after a letter: never past the bytes read so far.
     char* next = out;
-    for (const char ch : id)
-        if (const TArabLetter* letter = FindLetterById(ch))
-            *next++ = letter->FSortChar;
+    for (const char ch : id) {
+        const int16_t sortChar = FSortCharById[static_cast<unsigned char>(ch)];
+        *next = static_cast<char>(sortChar);
+        next += sortChar >= 0 ? 1 : 0;
+    }
     return static_cast<size_t>(next - out);
 }
 

@@ -4,6 +4,7 @@
 #include "ArabLetterData.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ private:
     std::string FFontName;
 
     TTable FLetterById{};
+    // The sort character of the letter with the id, -1 for an id that is no letter: one look per
+    // byte for the keys of a large dictionary.
+    std::array<int16_t, 256> FSortCharById{};
     TTable FLetterByInput{};
     TTable FVowelById{};
     TTable FVowelByInput{};
