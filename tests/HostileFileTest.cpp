@@ -44,26 +44,40 @@ protected:
 
 TEST_F(HostileDictionaryTest, ALoadedDictionaryKeepsItsTextsWhenTheFileChanges)
 {
-    // Entries read before the file changes, and entries first asked for after it changed.
-    for (const bool readBefore : {true, false}) {
-        SCOPED_TRACE(readBefore ? "read before" : "read after");
-        const std::string path = FFolder.Write("dictionary.txt", SmallDictionary("\n"));
-        TArabDictionary dictionary;
-        dictionary.LoadFromFile(path);
-        const TADEntry* entry = readBefore ? dictionary.Stems(0)->Entries(0) : nullptr;
-        {
-            // Rewritten in place, as an editor saving over it does, then cut short.
-            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-            file << std::string(SmallDictionary("\n").size(), 'X');
-        }
-        if (entry == nullptr)
-            entry = dictionary.Stems(0)->Entries(0);
-        EXPECT_EQ(entry->Translation(), "pisati");
-        EXPECT_EQ(entry->Arab().Id(), "vPcPbP");
-        ::truncate(path.c_str(), 0);
-        EXPECT_EQ(entry->Examples(0)->Translation(), "pisao je");
-        EXPECT_EQ(dictionary.Stems(0)->BlockText().substr(0, 3), "vcb");
+    const std::string path = FFolder.Write("dictionary.txt", SmallDictionary("\n"));
+    TArabDictionary dictionary;
+    dictionary.LoadFromFile(path);
+    const TADEntry* entry = dictionary.Stems(0)->Entries(0);
+    {
+        // Rewritten in place, as an editor saving over it does, then cut short.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file << std::string(SmallDictionary("\n").size(), 'X');
     }
+    EXPECT_EQ(entry->Translation(), "pisati");
+    EXPECT_EQ(entry->Arab().Id(), "vPcPbP");
+    ::truncate(path.c_str(), 0);
+    EXPECT_EQ(entry->Examples(0)->Translation(), "pisao je");
+    EXPECT_EQ(dictionary.Stems(0)->BlockText().substr(0, 3), "vcb");
+}
+
+// Entries first asked for after the file changed are built from the bytes read at the load.
+TEST_F(HostileDictionaryTest, EntriesFirstAskedForAfterTheFileChangedKeepTheLoadedTexts)
+{
+    const std::string path = FFolder.Write("dictionary.txt", SmallDictionary("\n"));
+    TArabDictionary dictionary;
+    dictionary.LoadFromFile(path);
+    dictionary.Sort();
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file << std::string(SmallDictionary("\n").size(), 'X');
+    }
+    ::truncate(path.c_str(), 0);
+    ASSERT_EQ(dictionary.Stems(0)->EntryCount(), 1);
+    const TADEntry* entry = dictionary.Stems(0)->Entries(0);
+    EXPECT_EQ(entry->Translation(), "pisati");
+    EXPECT_EQ(entry->Arab().Id(), "vPcPbP");
+    EXPECT_EQ(entry->Examples(0)->Translation(), "pisao je");
+    EXPECT_EQ(dictionary.Stems(0)->SortKeyBlock().substr(0, 3), dictionary.Stems(0)->Arab().SortKey());
 }
 
 TEST_F(HostileDictionaryTest, WhatIsNotARegularFileIsRefused)
