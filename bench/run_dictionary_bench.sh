@@ -75,7 +75,7 @@ bundled_ms=$(startup_ms bundled)
 
 for file in "${files[@]}"; do
   cat "$file" > /dev/null # into the page cache for every contender alike
-  size=$(stat -c %s "$file")
+  size=$(stat -L -c %s "$file")
   echo "file: $file ($(( size / 1000000 )) MB, $(wc -l < "$file") lines)"
   "$arabtool" check "$file" | sed 's/^/  /'
   pattern=$(printf '%s' "$text" | iconv -f UTF-8 -t CP1250)
