@@ -81,7 +81,8 @@ class TDictionaryArena {
 public:
     TDictionaryArena() = default;
     // The first block holds bytes exactly: a load that knows its needs leaves no unused block end.
-    // Small arenas (one stem's entries) take their block from the heap, not in whole pages.
+    // A small arena (one stem's entries), or one that uses little of its block, takes the block from
+    // the heap in small pages, resident only where written.
     explicit TDictionaryArena(size_t bytes, bool small = false) : FSmall(small) { NewBlock(bytes, bytes); }
     TDictionaryArena(const TDictionaryArena&) = delete;
     TDictionaryArena& operator=(const TDictionaryArena&) = delete;
@@ -127,19 +128,20 @@ private:
 namespace {
 
 // What the walk over the counts knows of a stem: where its block starts, the lines before it in its
-// walk, its examples, and whether one of its Arabic lines holds a blank (which the log shows).
+// walk, its entries and examples, and whether one of its Arabic lines holds a blank (which the log
+// shows).
 struct TWalkedStem {
     uint32_t Start;
     uint32_t LinesBefore;
+    uint32_t Entries;
     uint32_t Examples;
     bool Blank;
 };
 
-// The stems found by walking over the counts from offset Begin, and where the walk ended: after the
-// last stem, or at the first line of a stem that fails (Failed); Lines read up to there.
+// The stems found by walking over the counts, and where the walk ended: after the last stem, or at
+// the first line of a stem that fails (Failed); Lines read up to there.
 struct TStemWalk {
     std::vector<TWalkedStem> Stems;
-    size_t Begin = 0;
     size_t End = 0;
     size_t Lines = 0;
     bool Failed = false;
@@ -177,9 +179,9 @@ void WalkStems(TTextFile& reader, size_t stop, size_t stemLimit, TStemWalk& walk
                 reader.ReadLine();
             }
         }
-        walk.Stems.push_back({static_cast<uint32_t>(first),
-                              static_cast<uint32_t>(walk.Lines + static_cast<size_t>(firstLine)),
-                              static_cast<uint32_t>(examples), blank});
+        walk.Stems.push_back(
+            {static_cast<uint32_t>(first), static_cast<uint32_t>(walk.Lines + static_cast<size_t>(firstLine)),
+             static_cast<uint32_t>(std::max(entryCount, 0)), static_cast<uint32_t>(examples), blank});
     }
     walk.End = reader.Offset();
     walk.Lines += static_cast<size_t>(reader.LineNumber());
@@ -240,7 +242,7 @@ TStemWalk WalkInParallel(const TTextFile& file, size_t begin, size_t stemLimit)
     ParallelRanges(parts, static_cast<int>(parts), [&](int, size_t first, size_t last) {
         TTextFile reader = file;
         for (size_t part = first; part < last; ++part) {
-            walks[part].Begin = walks[part].End = starts[part];
+            walks[part].End = starts[part];
             // Past the next part's start by at most one stem, so that the walks meet.
             WalkStems(reader, std::max(starts[part + 1], starts[part] + 1), stemLimit, walks[part]);
         }
@@ -554,7 +556,7 @@ TArabDictionary::~TArabDictionary()
     for (TADStem* stem : FStemList) {
         const bool stored =
             std::any_of(FStemStores.begin(), FStemStores.end(), [stem](const TStemStore& store) {
-                return stem >= store.Stems.get() && stem < store.Stems.get() + store.Count;
+                return stem >= store.get() && stem < store.get() + store.get_deleter().Count;
             });
         if (!stored)
             delete stem;
@@ -628,7 +630,7 @@ void TArabDictionary::Load(TTextFile& file)
     }
 }
 
-void TArabDictionary::TStemStore::TDestroy::operator()(TADStem* stems) const
+void TArabDictionary::TDestroyStems::operator()(TADStem* stems) const
 {
     for (size_t s = Count; s-- > 0;)
         stems[s].~TADStem();
@@ -649,8 +651,7 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
         for (size_t s = begin; s < end; ++s)
             ::new (stems + s) TADStem;
     });
-    TStemStore store{std::unique_ptr<TADStem, TStemStore::TDestroy>(stems, TStemStore::TDestroy{count}),
-                     count};
+    TStemStore store(stems, TDestroyStems{count});
     FBlockFiles.push_back(std::make_unique<TTextFile>(file));
     const TTextFile& blockFile = *FBlockFiles.back();
     const TArabAlphabet& alphabet = GetArabAlphabet();
@@ -668,13 +669,11 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
             if (HoldsBlank(line))
                 log.emplace_back(line);
         };
-        size_t bytes = 1;
-        for (size_t s = begin; s < end; ++s) {
-            reader.Seek(walk.Stems[s].Start, 0);
-            bytes += reader.ReadLine().size();
-        }
-        auto& arena =
-            *(FArenas[arenaCount + static_cast<size_t>(part)] = std::make_unique<TDictionaryArena>(bytes));
+        // The stems' keys take at most their blocks' bytes, and far fewer: in small pages, so that
+        // only what they take is resident.
+        const size_t bytes = 1 + (end < count ? walk.Stems[end].Start : walk.End) - walk.Stems[begin].Start;
+        auto& arena = *(FArenas[arenaCount + static_cast<size_t>(part)] =
+                            std::make_unique<TDictionaryArena>(bytes, true));
         for (size_t s = begin; s < end; ++s) {
             TADStem& stem = stems[s];
             const TWalkedStem& walked = walk.Stems[s];
@@ -693,11 +692,9 @@ int TArabDictionary::LoadInParallel(TTextFile& file, int stemCount)
                     [&](size_t, std::string_view line, std::string_view, std::string_view) { arabic(line); },
                     [&](size_t, std::string_view line, std::string_view) { arabic(line); });
             }
-            reader.Seek(walked.Start, 0);
-            reader.ReadLine();
             stem.FBlockText = text.substr(walked.Start, blockEnd - walked.Start);
             stem.FBlockFile = &blockFile;
-            stem.FBlockEntryCount = static_cast<uint32_t>(std::max(StrToIntDef(reader.ReadLine(), 0), 0));
+            stem.FBlockEntryCount = walked.Entries;
             stem.FBlockExampleCount = walked.Examples;
             stem.FFromBlock = true;
         }

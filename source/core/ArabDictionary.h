@@ -198,15 +198,12 @@ private:
     // file after them; returns their number.
     int LoadInParallel(TTextFile& file, int stemCount);
 
-    // Stems read in parallel, made in place in one block.
-    struct TStemStore {
-        struct TDestroy {
-            size_t Count;
-            void operator()(TADStem* stems) const;
-        };
-        std::unique_ptr<TADStem, TDestroy> Stems;
+    // Stems read in parallel, made in place in one block of Count stems.
+    struct TDestroyStems {
         size_t Count;
+        void operator()(TADStem* stems) const;
     };
+    using TStemStore = std::unique_ptr<TADStem, TDestroyStems>;
 
     std::string FSaveDate;
     TDataList<TADStem> FStemList;
